@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/display/DisplayObject.h"
+#include "engine/display/Picture.h"
+
+namespace engine {
+
+// Shows one picture with its top-left corner at the object's origin. A bitmap without a
+// picture is an empty picture: it draws nothing and has no size.
+class Bitmap : public DisplayObject {
+  public:
+    Bitmap() = default;
+    explicit Bitmap(PicturePtr p) : picture(std::move(p)) {}
+
+    PicturePtr picture;
+    bool smoothing = true;
+
+    Rect contentBounds() const override {
+        if (!picture) return {};
+        return {0, 0, picture->width, picture->height};
+    }
+};
+
+using BitmapPtr = std::shared_ptr<Bitmap>;
+
+}  // namespace engine

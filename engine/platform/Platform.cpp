@@ -1,0 +1,13 @@
+#include "engine/platform/Platform.h"
+
+#include "engine/platform/AudioService.h"
+#include "engine/platform/BrowserOpener.h"
+#include "engine/platform/HttpClient.h"
+#include "engine/platform/KeyValueStore.h"
+
+namespace engine {
+
+Platform::Platform() : clock(std::make_unique<ManualClock>()) {}
+Platform::~Platform() = default;
+
+}  // namespace engine
