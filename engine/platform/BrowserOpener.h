@@ -1,11 +1,14 @@
 #pragma once
 
+#include <string>
+
 namespace engine {
 
-// Interface for opening an address in the external browser.
+// Opens an address in the external browser.
 class BrowserOpener {
-  public:
+public:
     virtual ~BrowserOpener() = default;
+    virtual void open(const std::string& url) = 0;
 };
 
 }  // namespace engine
