@@ -1,0 +1,178 @@
+#include "engine/platform/JsonFileStore.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include "engine/platform/ValueJson.h"
+
+namespace engine {
+
+namespace {
+
+void complain(const std::string& what) {
+    std::cerr << "velmora: " << what << "\n";
+}
+
+std::string errnoText() {
+    return std::strerror(errno);
+}
+
+// mkdir -p; true when the directory exists afterwards.
+bool makeDirs(const std::string& dir) {
+    if (dir.empty()) return false;
+    std::string path;
+    std::stringstream parts(dir);
+    std::string part;
+    if (dir[0] == '/') path = "/";
+    while (std::getline(parts, part, '/')) {
+        if (part.empty()) continue;
+        path += part;
+        if (::mkdir(path.c_str(), 0700) != 0 && errno != EEXIST) return false;
+        path += "/";
+    }
+    struct stat st {};
+    return ::stat(dir.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+bool writeAll(int fd, const std::string& text) {
+    size_t done = 0;
+    while (done < text.size()) {
+        ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        done += static_cast<size_t>(n);
+    }
+    return true;
+}
+
+bool syncDir(const std::string& dir) {
+    int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return false;
+    bool ok = ::fsync(fd) == 0;
+    ::close(fd);
+    return ok;
+}
+
+bool exists(const std::string& path) {
+    struct stat st {};
+    return ::lstat(path.c_str(), &st) == 0;
+}
+
+}  // namespace
+
+JsonFileStore::JsonFileStore(std::string dir) : dir_(std::move(dir)) {
+    while (dir_.size() > 1 && dir_.back() == '/') dir_.pop_back();
+}
+
+std::string JsonFileStore::defaultDir() {
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    if (xdg && xdg[0] == '/') return std::string(xdg) + "/velmora";
+    const char* home = std::getenv("HOME");
+    if (home && home[0] == '/') return std::string(home) + "/.local/share/velmora";
+    return "";
+}
+
+std::string JsonFileStore::pathOf(const std::string& name) const {
+    return dir_ + "/" + name + ".json";
+}
+
+ValueRecord JsonFileStore::load(const std::string& name) {
+    const std::string path = pathOf(name);
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        if (!exists(path)) return {};  // a fresh record
+    }
+    std::string reason;
+    std::optional<Value> parsed;
+    if (in) {
+        std::ostringstream text;
+        text << in.rdbuf();
+        if (in.bad()) {
+            reason = "read error";
+        } else {
+            parsed = valuejson::decode(text.str(), &reason);
+            if (parsed && !parsed->isRecord()) {
+                parsed.reset();
+                reason = "not a JSON object";
+            }
+        }
+    } else {
+        reason = "cannot open: " + errnoText();
+    }
+    if (parsed) return *parsed->asRecord();
+
+    // Keep the unreadable file for whoever wants to rescue it; never write over it.
+    std::string aside = path + ".corrupt-" + std::to_string(std::time(nullptr));
+    for (int n = 2; exists(aside) && n < 1000; ++n)
+        aside = path + ".corrupt-" + std::to_string(std::time(nullptr)) + "-" + std::to_string(n);
+    if (::rename(path.c_str(), aside.c_str()) == 0) {
+        syncDir(dir_);
+        complain("save record \"" + path + "\" is unreadable (" + reason + "); moved it to \"" +
+                 aside + "\" and started an empty record");
+    } else {
+        complain("save record \"" + path + "\" is unreadable (" + reason +
+                 ") and could not be moved aside (" + errnoText() +
+                 "); starting an empty record that will not be saved over it");
+        blocked_[name] = true;
+    }
+    return {};
+}
+
+bool JsonFileStore::save(const std::string& name, const ValueRecord& data) {
+    const std::string path = pathOf(name);
+    if (blocked_[name]) {
+        complain("not saving \"" + path + "\": the unreadable file there was kept");
+        return false;
+    }
+    auto text = valuejson::encode(Value::record(data), 1);
+    if (!text) {
+        complain("could not save \"" + path + "\": the record nests too deeply");
+        return false;
+    }
+    *text += "\n";
+    if (!makeDirs(dir_)) {
+        complain("could not save \"" + path + "\": cannot create directory \"" + dir_ +
+                 "\": " + errnoText());
+        return false;
+    }
+    std::string temp = path + ".tmp-XXXXXX";
+    int fd = ::mkostemp(temp.data(), O_CLOEXEC);
+    if (fd < 0) {
+        complain("could not save \"" + path + "\": " + errnoText());
+        return false;
+    }
+    bool ok = writeAll(fd, *text) && ::fsync(fd) == 0;
+    std::string err = ok ? "" : errnoText();
+    if (::close(fd) != 0 && ok) {
+        ok = false;
+        err = errnoText();
+    }
+    if (ok && beforeRename && !beforeRename(temp)) {
+        // A simulated crash: leave things as a real one would.
+        return false;
+    }
+    if (ok && ::rename(temp.c_str(), path.c_str()) != 0) {
+        ok = false;
+        err = errnoText();
+    }
+    if (!ok) {
+        ::unlink(temp.c_str());
+        complain("could not save \"" + path + "\": " + err);
+        return false;
+    }
+    if (!syncDir(dir_)) complain("saved \"" + path + "\" but could not sync its directory");
+    return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/platform/KeyValueStore.h"
+
+namespace engine {
+
+// Records kept as one JSON file each (<dir>/<name>.json, see ValueJson.h for the encoding).
+//
+// A flush writes the whole record to a new temporary file in the same directory, syncs it,
+// renames it over the old file and syncs the directory, so a crash or power cut at any moment
+// leaves either the old record or the new one, never a mix. A file that cannot be read or
+// parsed is moved aside to <name>.json.corrupt-<unix time> with a message on stderr and the
+// record starts empty; if it cannot be moved aside, flushes of that record are refused rather
+// than overwrite it.
+class JsonFileStore : public KeyValueStore {
+  public:
+    // The directory is created (with its parents) at the first flush.
+    explicit JsonFileStore(std::string dir);
+
+    // $XDG_DATA_HOME/velmora, or ~/.local/share/velmora when XDG_DATA_HOME is unset or not an
+    // absolute path. Empty when neither that nor HOME is usable.
+    static std::string defaultDir();
+
+    const std::string& dir() const { return dir_; }
+    std::string pathOf(const std::string& name) const;
+
+    // Test hook: called after the temporary file is written and synced, before the rename.
+    // Returning false makes the flush stop there, as a crash at that moment would.
+    std::function<bool(const std::string& tempPath)> beforeRename;
+
+  protected:
+    ValueRecord load(const std::string& name) override;
+    bool save(const std::string& name, const ValueRecord& data) override;
+
+  private:
+    std::string dir_;
+    std::map<std::string, bool> blocked_;  // records whose unreadable file is still in place
+};
+
+}  // namespace engine
