@@ -23,6 +23,25 @@ void applyState(DisplayObject& o, const ChildState& s) {
     o.alpha = s.alpha, o.visible = s.visible, o.colorTransform = s.colorTransform;
 }
 
+ChildState stateOf(const DisplayObject& o) {
+    ChildState s;
+    s.x = o.x, s.y = o.y, s.scaleX = o.scaleX, s.scaleY = o.scaleY, s.rotation = o.rotation;
+    s.alpha = o.alpha, s.visible = o.visible, s.colorTransform = o.colorTransform;
+    return s;
+}
+
+// Puts back the properties that differ between placed (the layout's) and own (the object's).
+void keepChanges(DisplayObject& o, const ChildState& placed, const ChildState& own) {
+    if (own.x != placed.x) o.x = own.x;
+    if (own.y != placed.y) o.y = own.y;
+    if (own.scaleX != placed.scaleX) o.scaleX = own.scaleX;
+    if (own.scaleY != placed.scaleY) o.scaleY = own.scaleY;
+    if (own.rotation != placed.rotation) o.rotation = own.rotation;
+    if (own.alpha != placed.alpha) o.alpha = own.alpha;
+    if (own.visible != placed.visible) o.visible = own.visible;
+    if (!(own.colorTransform == placed.colorTransform)) o.colorTransform = own.colorTransform;
+}
+
 std::string readWhole(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) throw LayoutError(path, "", "", std::string("cannot read: ") + std::strerror(errno));
@@ -49,8 +68,13 @@ class SymbolLibrary::Build : public ClipContent {
         c.symbolName = d.name;
         c.setTotalFrames(d.frames);
         for (const FrameLabel& l : d.labels) c.addLabel(l.name, l.frame);
-        for (const ChildDef& cd : d.children)
-            c.addTimelineChild(makeChild(cd), cd.first, cd.last, cd.keys);
+        for (const ChildDef& cd : d.children) {
+            DisplayPtr o = makeChild(cd);
+            ChildState own = stateOf(*o);
+            c.addTimelineChild(o, cd.first, cd.last, cd.keys);
+            // What a bound class's constructor changed on itself is code's, and stays.
+            if (cd.kind == ChildDef::Kind::Symbol) keepChanges(*o, cd.keys.front().state, own);
+        }
         c.settleTimeline();  // masks may name siblings placed after them
         for (const auto& [frame, scripts] : e_.scripts)
             for (const FrameScript& s : scripts) c.addFrameScript(frame, s);

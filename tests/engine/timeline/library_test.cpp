@@ -97,6 +97,34 @@ TEST(SymbolClasses, LastFrameScriptsCallTheirOwnerByName) {
     EXPECT_EQ(office->window->currentFrame(), 8);
 }
 
+class SelfHiding : public Clip {
+  public:
+    explicit SelfHiding(const ClipContent& c) : Clip(c) {
+        placedAt = x;
+        visible = false;  // a pop-up that waits to be opened
+    }
+    double placedAt = 0;
+};
+
+TEST(SymbolClasses, WhatAConstructorDoesToItselfOutlivesItsPlacement) {
+    SymbolLibrary lib;
+    lib.bind<SelfHiding>("Pop");
+    lib.loadString(R"({"symbols": [
+      {"name": "Pop", "frames": 2},
+      {"name": "Scene", "frames": 3, "children": [
+        {"kind": "symbol", "name": "pop", "symbol": "Pop", "x": 40,
+         "keyframes": [{"frame": 3, "visible": true, "x": 60}]}]}]})",
+                   "inline.json");
+    auto scene = lib.create("Scene");
+    auto pop = scene->findAs<SelfHiding>("pop");
+    ASSERT_TRUE(pop);
+    EXPECT_DOUBLE_EQ(pop->placedAt, 40);
+    EXPECT_FALSE(pop->visible);
+    scene->gotoAndStop(3);
+    EXPECT_FALSE(pop->visible);  // code's since the constructor
+    EXPECT_DOUBLE_EQ(pop->x, 60);
+}
+
 TEST(SymbolLibraryTest, LookupMayFail) {
     SymbolLibrary lib = nestedLibrary();
     EXPECT_EQ(lib.tryCreate("OpenningZ"), nullptr);
