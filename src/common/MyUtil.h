@@ -35,9 +35,6 @@ class MyUtil {
 
     // A uniform integer from lowest to highest, both included (lowest <= highest).
     static int xGetRandom(int lowest, int highest);
-    // A uniform draw in [0, 1) from the installed source.
-    static double random();
-
     // A new list with the same elements in random order; the given list is left alone.
     static engine::Value shuffle(const engine::Value& list);
     template <class T>
@@ -71,6 +68,8 @@ class MyUtil {
     static void webOpen(const std::string& url);
 
   private:
+    // A uniform draw in [0, 1) from the installed source.
+    static double random();
     // A uniform position in [0, count).
     static size_t pick(size_t count);
 };
