@@ -1,0 +1,25 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/display/Stage.h"
+#include "engine/input/RawPointer.h"
+#include "engine/platform/Platform.h"
+
+struct Options;
+
+// The one seam between the runners and what they run. A runner (window or headless) owns the
+// stage and the platform, calls start() once, then per tick: hands over the pointer samples
+// that arrived (between frames), advances the clock by one step, calls frame() when the
+// stage's frameRate is above 0, and draws the stage. Everything a frame does (queued work,
+// timelines, handlers, tweens, timers) happens inside frame().
+class Game {
+  public:
+    virtual ~Game() = default;
+    virtual void start(engine::Stage& stage, engine::Platform& platform) = 0;
+    virtual void frame() = 0;
+    virtual void pointer(const engine::RawPointer& p) = 0;
+};
+
+// The game this binary runs: the demo scene until the real game is wired in here.
+std::unique_ptr<Game> makeGame(const Options& options);

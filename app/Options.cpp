@@ -1,0 +1,132 @@
+#include "app/Options.h"
+
+#include <charconv>
+#include <string_view>
+
+namespace {
+
+bool parseInt(std::string_view s, long long lo, long long hi, long long& out) {
+    if (s.empty()) return false;
+    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+    return ec == std::errc() && p == s.data() + s.size() && out >= lo && out <= hi;
+}
+
+bool parseSize(std::string_view s, int& w, int& h) {
+    size_t x = s.find_first_of("xX");
+    long long a, b;
+    if (x == std::string_view::npos || !parseInt(s.substr(0, x), 1, 16384, a) ||
+        !parseInt(s.substr(x + 1), 1, 16384, b))
+        return false;
+    w = int(a);
+    h = int(b);
+    return true;
+}
+
+// A host name or address, optionally with :PORT; nothing that could smuggle a path or URL.
+bool parseHost(std::string_view s, std::string& host, int& port) {
+    std::string_view h = s;
+    size_t colon = s.rfind(':');
+    if (colon != std::string_view::npos && s.find(':') == colon) {
+        long long p;
+        if (!parseInt(s.substr(colon + 1), 1, 65535, p)) return false;
+        port = int(p);
+        h = s.substr(0, colon);
+    }
+    if (h.empty() || h.size() > 253) return false;
+    for (char c : h) {
+        bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                  c == '.' || c == '-' || c == '_';
+        if (!ok) return false;
+    }
+    host = std::string(h);
+    return true;
+}
+
+}  // namespace
+
+const char* usageText() {
+    return "usage: velmora [options]\n"
+           "  --headless              run without a window, as fast as possible\n"
+           "  --frames N              stop after N frames\n"
+           "  --seed N                seed the random source\n"
+           "  --size WxH              emulate a screen of W x H pixels (e.g. 640x1136)\n"
+           "  --screenshot FILE.png   write the last frame to FILE.png\n"
+           "  --screenshot-at N:FILE.png  write frame N to FILE.png (repeatable)\n"
+           "  --save-dir DIR          keep save records in DIR\n"
+           "  --appserver HOST[:PORT] the app server to talk to\n"
+           "  --input FILE            a script of pointer input to play\n"
+           "  --help                  show this text\n"
+           "  --version               show the version\n";
+}
+
+ParsedOptions parseOptions(int argc, const char* const* argv) {
+    ParsedOptions r;
+    Options& o = r.options;
+    auto bad = [&](std::string msg) {
+        r.error = std::move(msg);
+        return r;
+    };
+    for (int i = 1; i < argc; ++i) {
+        std::string_view arg = argv[i];
+        std::string_view value;
+        bool inlineValue = false;
+        if (arg.substr(0, 2) == "--") {
+            size_t eq = arg.find('=');
+            if (eq != std::string_view::npos) {
+                value = arg.substr(eq + 1);
+                arg = arg.substr(0, eq);
+                inlineValue = true;
+            }
+        }
+        auto needValue = [&]() -> bool {
+            if (inlineValue) return true;
+            if (i + 1 >= argc) return false;
+            value = argv[++i];
+            return true;
+        };
+        std::string name(arg);
+        if (arg == "--headless") {
+            o.headless = true;
+        } else if (arg == "--help" || arg == "-h") {
+            o.help = true;
+        } else if (arg == "--version") {
+            o.version = true;
+        } else if (arg == "--frames") {
+            long long n;
+            if (!needValue() || !parseInt(value, 0, 100000000, n))
+                return bad("--frames needs a whole number of frames (0 or more)");
+            o.frames = int(n);
+        } else if (arg == "--seed") {
+            long long n;
+            if (!needValue() || !parseInt(value, 0, INT64_MAX, n))
+                return bad("--seed needs a whole number (0 or more)");
+            o.seed = uint64_t(n);
+            o.seedGiven = true;
+        } else if (arg == "--size") {
+            if (!needValue() || !parseSize(value, o.width, o.height))
+                return bad("--size needs WIDTHxHEIGHT in pixels, e.g. 640x1136");
+        } else if (arg == "--screenshot") {
+            if (!needValue() || value.empty()) return bad("--screenshot needs a file name");
+            o.screenshot = std::string(value);
+        } else if (arg == "--screenshot-at") {
+            long long n;
+            size_t colon = needValue() ? value.find(':') : std::string_view::npos;
+            if (colon == std::string_view::npos ||
+                !parseInt(value.substr(0, colon), 1, 100000000, n) || colon + 1 >= value.size())
+                return bad("--screenshot-at needs FRAME:FILE.png with a frame of 1 or more");
+            o.screenshotsAt.push_back({int(n), std::string(value.substr(colon + 1))});
+        } else if (arg == "--save-dir") {
+            if (!needValue() || value.empty()) return bad("--save-dir needs a directory");
+            o.saveDir = std::string(value);
+        } else if (arg == "--appserver") {
+            if (!needValue() || !parseHost(value, o.appserverHost, o.appserverPort))
+                return bad("--appserver needs HOST or HOST:PORT (letters, digits, '.', '-')");
+        } else if (arg == "--input") {
+            if (!needValue() || value.empty()) return bad("--input needs a file");
+            o.inputFile = std::string(value);
+        } else {
+            return bad("unknown option " + std::string(argv[i]));
+        }
+    }
+    return r;
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+// What the command line asked for.
+struct Options {
+    bool headless = false;
+    int frames = -1;  // -1: the window runs until closed; headless runs kDefaultHeadlessFrames
+    bool seedGiven = false;
+    uint64_t seed = 0;
+    int width = 0, height = 0;  // --size; 0: the window's own size (640x960 headless)
+    std::string screenshot;     // after the last frame
+    std::vector<std::pair<int, std::string>> screenshotsAt;  // after frame N (1-based)
+    std::string saveDir;
+    std::string appserverHost;  // empty: none
+    int appserverPort = 0;      // 0: not given
+    std::string inputFile;
+    bool help = false;
+    bool version = false;
+
+    static constexpr int kDefaultHeadlessFrames = 30;
+};
+
+struct ParsedOptions {
+    Options options;
+    std::string error;  // non-empty: the command line is bad (exit code 2)
+};
+
+ParsedOptions parseOptions(int argc, const char* const* argv);
+const char* usageText();

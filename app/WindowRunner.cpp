@@ -1,0 +1,110 @@
+#include <chrono>
+#include <cstdio>
+#include <ctime>
+#include <thread>
+#include <vector>
+
+#include "app/Runner.h"
+#include "app/Screenshots.h"
+#include "engine/platform/Clock.h"
+#include "engine/render/Fonts.h"
+#include "engine/render/Window.h"
+
+namespace {
+
+using Wall = std::chrono::steady_clock;
+
+double secondsSince(Wall::time_point t) {
+    return std::chrono::duration<double>(Wall::now() - t).count();
+}
+
+}  // namespace
+
+// The window: ticks at the stage's frame rate; each tick moves the engine clock by the wall
+// time since the last one, capped at two frame periods, so a stall or a pause never makes
+// animations jump. Frame rate 0 runs no frames but keeps events and drawing going.
+int runWindow(const Options& options, Game& game) {
+    std::string err;
+    engine::WindowOptions wo;
+    if (options.width > 0) {
+        wo.width = options.width;
+        wo.height = options.height;
+    }
+    auto window = engine::Window::open(wo, &err);
+    if (!window) {
+        std::fprintf(stderr, "velmora: %s (try --headless)\n", err.c_str());
+        return 1;
+    }
+    if (!engine::installFontTextMetrics(&err)) std::fprintf(stderr, "velmora: %s\n", err.c_str());
+
+    engine::Platform platform;
+    auto clock = std::make_unique<engine::ManualClock>(static_cast<int64_t>(std::time(nullptr)));
+    engine::ManualClock* manual = clock.get();
+    platform.clock = std::move(clock);
+    platform.random =
+        options.seedGiven ? engine::RandomSource(options.seed) : engine::RandomSource::fromClock();
+    auto deviceSize = [&] {
+        platform.device.screenWidth = options.width > 0 ? options.width : window->pixelWidth();
+        platform.device.screenHeight = options.height > 0 ? options.height : window->pixelHeight();
+    };
+    deviceSize();
+    platform.device.keepAwake = true;
+
+    auto stage = std::make_shared<engine::Stage>();
+    std::vector<engine::RawPointer> pending;
+    window->onPointer = [&](const engine::RawPointer& p) { pending.push_back(p); };
+    window->lifecycle = &platform.lifecycle;
+    window->clock = manual;
+    game.start(*stage, platform);
+    platform.lifecycle.fireActivate();  // as at every launch
+
+    Screenshots shots(options, platform.device.screenWidth, platform.device.screenHeight);
+    auto last = Wall::now();
+    auto next = last;
+    double lostUnix = 0;  // wall time the capped clock did not take, kept for Unix time
+    int n = 0;
+    while (true) {
+        window->stageWidth = stage->stageWidth;
+        window->stageHeight = stage->stageHeight;
+        if (!window->pumpEvents() || platform.lifecycle.quitRequested()) break;
+        for (const auto& p : pending) game.pointer(p);
+        pending.clear();
+        deviceSize();
+
+        const double rate =
+            stage->frameRate > 0 ? stage->frameRate : engine::Stage::kNominalFrameRate;
+        const auto period = std::chrono::duration<double>(1.0 / rate);
+        auto now = Wall::now();
+        if (now < next) {
+            std::this_thread::sleep_for(
+                std::min<Wall::duration>(std::chrono::duration_cast<Wall::duration>(next - now),
+                                         std::chrono::milliseconds(4)));
+            continue;
+        }
+        next += std::chrono::duration_cast<Wall::duration>(period);
+        if (next < now) next = now + std::chrono::duration_cast<Wall::duration>(period);
+
+        double dt = secondsSince(last);
+        last = now;
+        double step = std::min(dt, 2 * period.count());
+        lostUnix += dt - step;
+        if (stage->frameRate > 0) {
+            manual->advanceMicros(static_cast<int64_t>(step * 1e6));
+            game.frame();
+        } else {
+            lostUnix += step;  // no frames: only Unix time moves
+        }
+        if (lostUnix >= 1) {
+            manual->advanceUnixSeconds(static_cast<int64_t>(lostUnix));
+            lostUnix -= static_cast<int64_t>(lostUnix);
+        }
+        window->present(*stage);
+        ++n;
+        shots.afterFrame(n, *stage);
+        if (options.frames >= 0 && n >= options.frames) break;
+    }
+    shots.atEnd(*stage);
+    if (!window->closed()) platform.lifecycle.fireExit();
+    if (platform.lifecycle.quitRequested()) return platform.lifecycle.exitCode();
+    return shots.failed() ? 1 : 0;
+}

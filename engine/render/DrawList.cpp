@@ -1,0 +1,110 @@
+#include "engine/render/DrawList.h"
+
+#include <algorithm>
+
+#include "engine/display/Container.h"
+#include "engine/display/Stage.h"
+
+namespace engine {
+
+namespace {
+
+struct State {
+    Affine3 transform;
+    bool projected = false;
+    ColorTransform color;
+    bool clipped = false;
+    Rect clip;
+};
+
+void collectMasks(const DisplayObject& o, std::vector<const DisplayObject*>& masks) {
+    if (o.mask) masks.push_back(o.mask.get());
+    if (!o.isContainer()) return;
+    for (const DisplayPtr& c : static_cast<const Container&>(o).children()) collectMasks(*c, masks);
+}
+
+struct Walker {
+    DrawList& out;
+    std::vector<const DisplayObject*> masks;
+    bool smoothing = true;
+
+    bool isMask(const DisplayObject* o) const {
+        return !masks.empty() && std::find(masks.begin(), masks.end(), o) != masks.end();
+    }
+
+    void walk(const DisplayPtr& o, const State& parent, bool isRoot) {
+        if (!o->visible || (!isRoot && isMask(o.get()))) return;
+        State s;
+        s.projected = parent.projected || o->is3D();
+        s.transform = parent.transform * Affine3::of(*o);
+        ColorTransform local = o->colorTransform;
+        local.alphaMultiplier *= o->alpha;
+        s.color = parent.color.concat(local);
+        s.clipped = parent.clipped;
+        s.clip = parent.clip;
+        if (o->mask) {
+            Rect m = o->mask->getBounds(nullptr);
+            s.clip = s.clipped ? s.clip.intersected(m) : m;
+            s.clipped = true;
+            if (s.clip.empty()) return;  // nothing of it shows
+        }
+        emit(o, s);
+        if (o->isContainer()) {
+            for (const DisplayPtr& c : static_cast<const Container&>(*o).childrenSnapshot())
+                walk(c, s, false);
+        }
+    }
+
+    void emit(const DisplayPtr& o, const State& s) {
+        DrawItem item;
+        if (auto* b = dynamic_cast<const Bitmap*>(o.get())) {
+            if (!b->picture || b->picture->width <= 0 || b->picture->height <= 0) return;
+            item.kind = DrawItem::Kind::Picture;
+            item.bitmap = b;
+            item.smoothing = smoothing && b->smoothing;
+        } else if (auto* sh = dynamic_cast<const Shape*>(o.get())) {
+            if (sh->items.empty()) return;
+            item.kind = DrawItem::Kind::Shape;
+            item.shape = sh;
+        } else if (auto* t = dynamic_cast<const TextField*>(o.get())) {
+            if (t->text.empty()) return;
+            item.kind = DrawItem::Kind::Text;
+            item.text = t;
+            item.smoothing = smoothing;
+        } else {
+            return;
+        }
+        double a = s.color.alphaMultiplier + s.color.alphaOffset / 255.0;
+        item.alpha = std::clamp(a, 0.0, 1.0);
+        if (item.alpha <= 0) return;
+        item.object = o;
+        item.transform = s.transform;
+        item.projected = s.projected;
+        item.color = s.color;
+        item.clipped = s.clipped;
+        item.clip = s.clip;
+        out.items.push_back(std::move(item));
+    }
+};
+
+}  // namespace
+
+void buildDrawList(const DisplayObject& root, const Projection& projection, DrawList& out) {
+    out.items.clear();
+    out.projection = projection;
+    Walker w{out, {}, true};
+    if (auto* st = dynamic_cast<const Stage*>(&root)) w.smoothing = st->quality != "low";
+    collectMasks(root, w.masks);
+    // The root is walked through a shared pointer like its children.
+    DisplayPtr self = std::const_pointer_cast<DisplayObject>(root.weak_from_this().lock());
+    if (!self) self = DisplayPtr(DisplayPtr(), const_cast<DisplayObject*>(&root));
+    w.walk(self, State{}, true);
+}
+
+DrawList buildDrawList(const DisplayObject& root, const Projection& projection) {
+    DrawList out;
+    buildDrawList(root, projection, out);
+    return out;
+}
+
+}  // namespace engine

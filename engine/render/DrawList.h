@@ -1,0 +1,44 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/display/Bitmap.h"
+#include "engine/display/ColorTransform.h"
+#include "engine/display/DisplayObject.h"
+#include "engine/display/Shape.h"
+#include "engine/display/TextField.h"
+#include "engine/render/Projection.h"
+
+namespace engine {
+
+// One thing to draw, with everything its ancestors contribute already folded in.
+struct DrawItem {
+    enum class Kind { Picture, Shape, Text };
+    Kind kind = Kind::Picture;
+    DisplayPtr object;  // keeps the object alive until the list is drawn
+    const Bitmap* bitmap = nullptr;
+    const Shape* shape = nullptr;
+    const TextField* text = nullptr;
+
+    Affine3 transform;       // own space -> root space (with depth)
+    bool projected = false;  // itself or an ancestor has a z or a 3D rotation
+    double alpha = 1;        // final opacity, colour transform included
+    ColorTransform color;    // concatenated down the tree (its alpha is in `alpha`)
+    bool clipped = false;
+    Rect clip;  // root units, from the masks above
+    bool smoothing = true;
+};
+
+struct DrawList {
+    std::vector<DrawItem> items;
+    Projection projection;
+};
+
+// Walks a snapshot of the tree under root: hidden objects and objects used as masks are
+// skipped with their children, alpha and colour transforms multiply down, a mask clips its
+// subtree to the mask's bounds in root space. Fully transparent items are left out. A Stage
+// root with quality "low" turns smoothing off everywhere.
+DrawList buildDrawList(const DisplayObject& root, const Projection& projection = {});
+void buildDrawList(const DisplayObject& root, const Projection& projection, DrawList& out);
+
+}  // namespace engine

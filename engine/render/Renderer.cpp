@@ -1,0 +1,434 @@
+#include "engine/render/Renderer.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/render/Fonts.h"
+#include "engine/render/LoadedPicture.h"
+#include "engine/render/ShapeMesh.h"
+
+namespace engine {
+
+namespace {
+
+constexpr int kMaxTexture = 4096;
+constexpr int kGrid = 8;  // cells per side of a projected mesh
+
+Uint8 channel(double v) {
+    return static_cast<Uint8>(std::clamp(std::lround(v), 0L, 255L));
+}
+
+// Straight-alpha "over" of src onto dst at (dx, dy); both ARGB8888.
+void blendOver(SDL_Surface* dst, SDL_Surface* src, int dx, int dy) {
+    SDL_Surface* s = src->format->format == SDL_PIXELFORMAT_ARGB8888
+                         ? src
+                         : SDL_ConvertSurfaceFormat(src, SDL_PIXELFORMAT_ARGB8888, 0);
+    if (!s) return;
+    for (int y = 0; y < s->h; ++y) {
+        int ty = dy + y;
+        if (ty < 0 || ty >= dst->h) continue;
+        auto* sp =
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+        auto* dp = reinterpret_cast<Uint32*>(static_cast<Uint8*>(dst->pixels) + ty * dst->pitch);
+        for (int x = 0; x < s->w; ++x) {
+            int tx = dx + x;
+            if (tx < 0 || tx >= dst->w) continue;
+            Uint32 sv = sp[x];
+            unsigned sa = sv >> 24;
+            if (sa == 0) continue;
+            Uint32 dv = dp[tx];
+            unsigned da = dv >> 24;
+            if (sa == 255 || da == 0) {
+                dp[tx] = sv;
+                continue;
+            }
+            double a = sa / 255.0, b = da / 255.0 * (1 - a), oa = a + b;
+            auto mix = [&](int shift) {
+                double c = (((sv >> shift) & 255) * a + ((dv >> shift) & 255) * b) / oa;
+                return static_cast<Uint32>(std::lround(c)) << shift;
+            };
+            dp[tx] = (static_cast<Uint32>(std::lround(oa * 255)) << 24) | mix(16) | mix(8) | mix(0);
+        }
+    }
+    if (s != src) SDL_FreeSurface(s);
+}
+
+SDL_Color sdlColor(Color c, bool opaqueWhenZero) {
+    Uint8 a = static_cast<Uint8>(c >> 24);
+    if (a == 0 && opaqueWhenZero) a = 255;
+    return {static_cast<Uint8>(c >> 16), static_cast<Uint8>(c >> 8), static_cast<Uint8>(c), a};
+}
+
+// How many output pixels one unit of the item's own space covers, roughly.
+double pixelScale(const DrawItem& item, const Projection& proj, const Viewport& vp) {
+    const auto& m = item.transform.m;
+    double sx = std::sqrt(m[0][0] * m[0][0] + m[1][0] * m[1][0] + m[2][0] * m[2][0]);
+    double sy = std::sqrt(m[0][1] * m[0][1] + m[1][1] * m[1][1] + m[2][1] * m[2][1]);
+    double s = std::max(sx, sy);
+    if (item.projected) {
+        double f = proj.focalLength();
+        double z = item.transform.t[2];
+        if (f + z > 1) s *= f / (f + z);
+    }
+    return s * vp.scale;
+}
+
+}  // namespace
+
+struct Renderer::Impl {
+    SDL_Renderer* sdl;
+    uint64_t frame = 0;
+
+    struct PictureTexture {
+        std::weak_ptr<const Picture> owner;
+        SDL_Texture* tex = nullptr;
+        int w = 0, h = 0;
+        uint64_t version = 0;
+    };
+    std::unordered_map<const Picture*, PictureTexture> pictures;
+
+    struct TextTexture {
+        SDL_Texture* tex = nullptr;
+        Rect area;  // field units covered by the texture
+        uint64_t lastFrame = 0;
+    };
+    std::unordered_map<std::string, TextTexture> texts;
+    bool fontFailed = false;
+
+    std::vector<SDL_Vertex> verts;
+    std::vector<int> indices;
+
+    explicit Impl(SDL_Renderer* r) : sdl(r) {}
+    ~Impl() {
+        for (auto& [k, p] : pictures)
+            if (p.tex) SDL_DestroyTexture(p.tex);
+        for (auto& [k, t] : texts)
+            if (t.tex) SDL_DestroyTexture(t.tex);
+    }
+
+    void evict() {
+        for (auto it = pictures.begin(); it != pictures.end();) {
+            if (it->second.owner.expired()) {
+                if (it->second.tex) SDL_DestroyTexture(it->second.tex);
+                it = pictures.erase(it);
+            } else {
+                ++it;
+            }
+        }
+        for (auto it = texts.begin(); it != texts.end();) {
+            if (frame - it->second.lastFrame > 60) {
+                SDL_DestroyTexture(it->second.tex);
+                it = texts.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
+
+    SDL_Texture* upload(SDL_Surface* s) {
+        SDL_Texture* t = SDL_CreateTextureFromSurface(sdl, s);
+        if (t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+        return t;
+    }
+
+    SDL_Texture* pictureTexture(const PicturePtr& pic, double wantW, double wantH) {
+        PictureTexture& e = pictures[pic.get()];
+        if (e.owner.expired() || e.owner.lock() != pic) {
+            if (e.tex) SDL_DestroyTexture(e.tex);
+            e = PictureTexture{};
+            e.owner = pic;
+        }
+        if (pic->pixels) {
+            const PixelBuffer& px = *pic->pixels;
+            if (px.width <= 0 || px.height <= 0 ||
+                px.argb.size() < static_cast<size_t>(px.width) * px.height)
+                return nullptr;
+            if (!e.tex || e.version != px.version || e.w != px.width || e.h != px.height) {
+                if (e.tex && (e.w != px.width || e.h != px.height)) {
+                    SDL_DestroyTexture(e.tex);
+                    e.tex = nullptr;
+                }
+                if (!e.tex) {
+                    e.tex = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_ARGB8888,
+                                              SDL_TEXTUREACCESS_STATIC, px.width, px.height);
+                    if (!e.tex) return nullptr;
+                    SDL_SetTextureBlendMode(e.tex, SDL_BLENDMODE_BLEND);
+                }
+                SDL_UpdateTexture(e.tex, nullptr, px.argb.data(), px.width * 4);
+                e.w = px.width;
+                e.h = px.height;
+                e.version = px.version;
+            }
+            return e.tex;
+        }
+        auto data = std::static_pointer_cast<LoadedPicture>(pic->rendererData);
+        if (!data) return nullptr;
+        if (!data->svg) {
+            if (!e.tex) {
+                e.tex = upload(data->surface);
+                e.w = data->surface->w;
+                e.h = data->surface->h;
+            }
+            return e.tex;
+        }
+        // Rasterised again only when drawn clearly larger than the raster we have.
+        int w = std::clamp(static_cast<int>(std::ceil(wantW)), 1, kMaxTexture);
+        int h = std::clamp(static_cast<int>(std::ceil(wantH)), 1, kMaxTexture);
+        if (e.tex && w <= e.w * 1.25 && h <= e.h * 1.25) return e.tex;
+        w = std::max(w, e.w);
+        h = std::max(h, e.h);
+        SDL_Surface* s = data->rasterise(w, h);
+        if (!s) {
+            std::fprintf(stderr, "velmora: picture \"%s\" could not be rasterised\n",
+                         pic->name.c_str());
+            return e.tex;
+        }
+        if (e.tex) SDL_DestroyTexture(e.tex);
+        e.tex = upload(s);
+        e.w = s->w;
+        e.h = s->h;
+        SDL_FreeSurface(s);
+        return e.tex;
+    }
+
+    const TextTexture* textTexture(const TextField& field, double rasterScale) {
+        if (fontFailed) return nullptr;
+        double rs = std::clamp(std::ceil(rasterScale * 4) / 4, 0.25, 8.0);
+        std::vector<TextRun> runs = field.runs();
+        std::string key;
+        char buf[96];
+        std::snprintf(buf, sizeof buf, "%g|%g|%d|", rs, field.boxWidth, field.wordWrap ? 1 : 0);
+        key = buf;
+        for (const TextRun& r : runs) {
+            const TextFormat& f = r.format;
+            std::snprintf(buf, sizeof buf, "%g,%08X,%d,%d,%08X,%g,%g|", f.size, f.color,
+                          f.bold ? 1 : 0, static_cast<int>(f.align), f.outlineColor, f.outlineWidth,
+                          f.leading);
+            key += buf;
+            key += r.text;
+            key += '\x1f';
+        }
+        auto it = texts.find(key);
+        if (it != texts.end()) {
+            it->second.lastFrame = frame;
+            return &it->second;
+        }
+        FontLibrary* fonts = nullptr;
+        try {
+            fonts = &FontLibrary::shared();
+        } catch (const FontError& e) {
+            std::fprintf(stderr, "velmora: text cannot be drawn: %s\n", e.what());
+            fontFailed = true;
+            return nullptr;
+        }
+        const TextLayout& layout = field.layout();
+        double pad = 2;
+        double minX = 0, maxX = field.boxWidth, maxY = field.boxHeight;
+        for (const LaidOutLine& line : layout.lines) {
+            minX = std::min(minX, line.x);
+            maxX = std::max(maxX, line.x + line.width);
+            maxY = std::max(maxY, line.y + line.height + kTextGutter);
+            for (const LaidOutPiece& p : line.pieces)
+                if ((p.format.outlineColor >> 24) && p.format.outlineWidth > 0)
+                    pad = std::max(pad, p.format.outlineWidth + 2);
+        }
+        Rect area{minX - pad, -pad, maxX - minX + 2 * pad, maxY + 2 * pad};
+        rs = std::min({rs, kMaxTexture / area.w, kMaxTexture / area.h});
+        int W = std::max(1, static_cast<int>(std::ceil(area.w * rs)));
+        int H = std::max(1, static_cast<int>(std::ceil(area.h * rs)));
+        SDL_Surface* canvas = SDL_CreateRGBSurfaceWithFormat(0, W, H, 32, SDL_PIXELFORMAT_ARGB8888);
+        if (!canvas) return nullptr;
+        SDL_FillRect(canvas, nullptr, 0);
+        try {
+            for (const LaidOutLine& line : layout.lines) {
+                int linePx = std::max(1, static_cast<int>(std::lround(line.fontSize * rs)));
+                int lineAscent = TTF_FontAscent(fonts->face(linePx, false));
+                double top = (line.y - area.y) * rs;
+                for (const LaidOutPiece& p : line.pieces) {
+                    if (p.text.empty()) continue;
+                    int px = std::max(1, static_cast<int>(std::lround(p.format.size * rs)));
+                    TTF_Font* face = fonts->face(px, p.format.bold);
+                    int y = static_cast<int>(std::lround(top)) + lineAscent - TTF_FontAscent(face);
+                    int x = static_cast<int>(std::lround((p.x - area.x) * rs));
+                    if ((p.format.outlineColor >> 24) && p.format.outlineWidth > 0) {
+                        int o =
+                            std::max(1, static_cast<int>(std::lround(p.format.outlineWidth * rs)));
+                        SDL_Surface* s = TTF_RenderUTF8_Blended(
+                            fonts->face(px, p.format.bold, o), p.text.c_str(),
+                            sdlColor(p.format.outlineColor, false));
+                        if (s) {
+                            blendOver(canvas, s, x - o, y - o);
+                            SDL_FreeSurface(s);
+                        }
+                    }
+                    SDL_Surface* s = TTF_RenderUTF8_Blended(face, p.text.c_str(),
+                                                            sdlColor(p.format.color, true));
+                    if (s) {
+                        blendOver(canvas, s, x, y);
+                        SDL_FreeSurface(s);
+                    }
+                }
+            }
+        } catch (const FontError& e) {
+            std::fprintf(stderr, "velmora: text cannot be drawn: %s\n", e.what());
+            fontFailed = true;
+        }
+        TextTexture t;
+        t.tex = upload(canvas);
+        SDL_FreeSurface(canvas);
+        if (!t.tex) return nullptr;
+        t.area = area;
+        t.lastFrame = frame;
+        return &(texts[key] = t);
+    }
+
+    Point toPixel(const DrawItem& item, const Projection& proj, const Viewport& vp, Point p,
+                  bool& ok) const {
+        Point3 w = item.transform.apply(p);
+        if (item.projected) {
+            if (!proj.visible(w)) {
+                ok = false;
+                return {};
+            }
+            return vp.stageToPixel(proj.project(w));
+        }
+        return vp.stageToPixel(Point{w.x, w.y});
+    }
+
+    void setClip(const DrawItem& item, const Viewport& vp) {
+        if (!item.clipped) {
+            SDL_RenderSetClipRect(sdl, nullptr);
+            return;
+        }
+        Rect r = vp.stageToPixel(item.clip);
+        int x0 = static_cast<int>(std::floor(r.x)), y0 = static_cast<int>(std::floor(r.y));
+        int x1 = static_cast<int>(std::ceil(r.right())),
+            y1 = static_cast<int>(std::ceil(r.bottom()));
+        SDL_Rect c{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+        SDL_RenderSetClipRect(sdl, &c);
+    }
+
+    // The area drawn as a textured grid: one cell flat, kGrid x kGrid under perspective, so
+    // the texture follows the depth instead of bending along the diagonal.
+    void drawTextured(SDL_Texture* tex, const DrawItem& item, Rect area, const Projection& proj,
+                      const Viewport& vp) {
+        int n = item.projected ? kGrid : 1;
+        SDL_Color col{channel(item.color.redMultiplier * 255),
+                      channel(item.color.greenMultiplier * 255),
+                      channel(item.color.blueMultiplier * 255), channel(item.alpha * 255)};
+        verts.clear();
+        indices.clear();
+        for (int j = 0; j <= n; ++j) {
+            for (int i = 0; i <= n; ++i) {
+                double u = double(i) / n, v = double(j) / n;
+                bool ok = true;
+                Point p = toPixel(item, proj, vp, {area.x + area.w * u, area.y + area.h * v}, ok);
+                if (!ok) return;  // part of it is behind the eye
+                verts.push_back({{float(p.x), float(p.y)}, col, {float(u), float(v)}});
+            }
+        }
+        for (int j = 0; j < n; ++j) {
+            for (int i = 0; i < n; ++i) {
+                int a = j * (n + 1) + i, b = a + 1, c = a + n + 1, d = c + 1;
+                indices.insert(indices.end(), {a, b, c, b, d, c});
+            }
+        }
+        SDL_SetTextureScaleMode(tex, item.smoothing ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+        SDL_RenderGeometry(sdl, tex, verts.data(), int(verts.size()), indices.data(),
+                           int(indices.size()));
+    }
+
+    void drawShape(const DrawItem& item, const Projection& proj, const Viewport& vp) {
+        verts.clear();
+        indices.clear();
+        auto tint = [&](Color c) {
+            const ColorTransform& t = item.color;
+            double a = (c >> 24) / 255.0 * item.alpha;
+            return SDL_Color{channel(((c >> 16) & 255) * t.redMultiplier + t.redOffset),
+                             channel(((c >> 8) & 255) * t.greenMultiplier + t.greenOffset),
+                             channel((c & 255) * t.blueMultiplier + t.blueOffset),
+                             channel(a * 255)};
+        };
+        for (const Shape::Item& it : item.shape->items) {
+            for (const ShapeMesh& mesh : shapeMeshes(it)) {
+                SDL_Color col = tint(mesh.color);
+                int base = int(verts.size());
+                bool ok = true;
+                for (Point p : mesh.points) {
+                    Point q = toPixel(item, proj, vp, p, ok);
+                    verts.push_back({{float(q.x), float(q.y)}, col, {0, 0}});
+                }
+                if (!ok) return;
+                for (int i : mesh.triangles) indices.push_back(base + i);
+            }
+        }
+        if (!indices.empty())
+            SDL_RenderGeometry(sdl, nullptr, verts.data(), int(verts.size()), indices.data(),
+                               int(indices.size()));
+    }
+
+    void draw(const DrawList& list, const Viewport& vp) {
+        SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_BLEND);
+        for (const DrawItem& item : list.items) {
+            setClip(item, vp);
+            const Projection& proj = list.projection;
+            switch (item.kind) {
+                case DrawItem::Kind::Picture: {
+                    const PicturePtr& pic = item.bitmap->picture;
+                    double s = pixelScale(item, proj, vp);
+                    SDL_Texture* tex = pictureTexture(pic, pic->width * s, pic->height * s);
+                    if (tex) drawTextured(tex, item, {0, 0, pic->width, pic->height}, proj, vp);
+                    break;
+                }
+                case DrawItem::Kind::Text: {
+                    const TextTexture* t = textTexture(*item.text, pixelScale(item, proj, vp));
+                    if (t) drawTextured(t->tex, item, t->area, proj, vp);
+                    break;
+                }
+                case DrawItem::Kind::Shape:
+                    drawShape(item, proj, vp);
+                    break;
+            }
+        }
+        SDL_RenderSetClipRect(sdl, nullptr);
+    }
+};
+
+Renderer::Renderer(SDL_Renderer* sdl) : impl_(std::make_unique<Impl>(sdl)) {
+    initRenderLibraries();
+}
+
+Renderer::~Renderer() = default;
+
+SDL_Renderer* Renderer::sdl() const {
+    return impl_->sdl;
+}
+
+size_t Renderer::cachedTextures() const {
+    return impl_->pictures.size() + impl_->texts.size();
+}
+
+void Renderer::render(const DisplayObject& root, const Viewport& viewport) {
+    ++impl_->frame;
+    if (impl_->frame % 30 == 0) impl_->evict();
+    SDL_Color c = sdlColor(clearColor, false);
+    SDL_RenderSetClipRect(impl_->sdl, nullptr);
+    SDL_SetRenderDrawColor(impl_->sdl, c.r, c.g, c.b, c.a);
+    SDL_RenderClear(impl_->sdl);
+    DrawList list;
+    buildDrawList(root, projection, list);
+    impl_->draw(list, viewport);
+}
+
+void Renderer::draw(const DrawList& list, const Viewport& viewport) {
+    impl_->draw(list, viewport);
+}
+
+}  // namespace engine

@@ -1,0 +1,73 @@
+#include <gtest/gtest.h>
+
+#include "engine/render/Fonts.h"
+#include "engine/render/PictureLibrary.h"
+
+using namespace engine;
+
+namespace {
+const std::string kDir = std::string(VELMORA_FIXTURE_DIR) + "/render/pictures";
+}
+
+TEST(PictureLibrary, LoadsOnceAndKnowsTheIntrinsicSize) {
+    PictureLibrary lib(kDir);
+    PicturePtr a = lib.get("fx_block");
+    EXPECT_EQ(a->name, "fx_block");
+    EXPECT_DOUBLE_EQ(a->width, 40);
+    EXPECT_DOUBLE_EQ(a->height, 20);
+    EXPECT_EQ(lib.get("fx_block"), a);  // the same shared data every time
+    EXPECT_TRUE(lib.has("fx_block"));
+    EXPECT_NE(std::find(lib.names().begin(), lib.names().end(), "fx_block"), lib.names().end());
+}
+
+TEST(PictureLibrary, MissingOrBrokenPicturesAreReportedByName) {
+    PictureLibrary lib(kDir);
+    EXPECT_EQ(lib.find("no_such_picture"), nullptr);
+    EXPECT_NE(lib.lastError().find("no_such_picture"), std::string::npos);
+    try {
+        lib.get("no_such_picture");
+        FAIL() << "no error for a missing picture";
+    } catch (const PictureError& e) {
+        EXPECT_NE(std::string(e.what()).find("no_such_picture"), std::string::npos);
+    }
+    EXPECT_EQ(lib.find("fx_broken"), nullptr);
+    EXPECT_NE(lib.lastError().find("fx_broken"), std::string::npos);
+    EXPECT_THROW(lib.get("fx_broken"), PictureError);
+    // Names never reach outside the folder.
+    for (const char* n : {"../pictures/fx_block", "/etc/passwd", ".hidden", ""}) {
+        EXPECT_EQ(lib.find(n), nullptr) << n;
+        EXPECT_FALSE(lib.has(n)) << n;
+    }
+}
+
+TEST(PictureLibrary, DemoPicturesOfTheAssetsLoad) {
+    PictureLibrary lib;  // assets/pictures
+    for (const std::string& n : lib.names()) {
+        if (n.rfind("demo_", 0) != 0) continue;
+        PicturePtr p = lib.find(n);
+        ASSERT_NE(p, nullptr) << n << ": " << lib.lastError();
+        EXPECT_GT(p->width, 0) << n;
+    }
+}
+
+TEST(Fonts, AMissingFontFileIsNamedInTheError) {
+    try {
+        FontLibrary lib("/nonexistent/velmora-font.ttc");
+        FAIL() << "no error for a missing font";
+    } catch (const FontError& e) {
+        EXPECT_NE(std::string(e.what()).find("/nonexistent/velmora-font.ttc"), std::string::npos);
+    }
+}
+
+TEST(Fonts, TheGameFontIsFoundAndMeasures) {
+    std::string err;
+    std::string path = locateGameFont(&err);
+    ASSERT_FALSE(path.empty()) << err;
+    FontLibrary lib(path);
+    FontTextMetrics m(lib);
+    double one = m.advance("职", 24, false);
+    EXPECT_NEAR(one, 24, 3);  // CJK glyphs are about one em wide
+    EXPECT_GT(m.advance("职业", 24, false), one);
+    EXPECT_GT(m.advance("职", 48, false), one * 1.8);
+    EXPECT_GT(m.lineHeight(24), 24);
+}
