@@ -1,6 +1,7 @@
 #include "engine/timeline/LayoutParser.h"
 
 #include <algorithm>
+#include <cctype>
 #include <initializer_list>
 #include <nlohmann/json.hpp>
 #include <set>
