@@ -269,8 +269,8 @@ def _torso(s, c, x, y, view, sy=1.0, rot=0):
 
 def walker(c, frame, back):
     """A walking frame: forward pictures face right, back pictures face left."""
-    s = Svg(84, 112)
-    s.push("translate(42,110)" + (" scale(-1,1)" if back else ""))
+    s = Svg(84, 128)  # room above the head for tall hair and hats
+    s.push("translate(42,126)" + (" scale(-1,1)" if back else ""))
     view = "back" if back else "side"
     b = c.get("build", 1.0)
     swing = 22 if frame == 1 else -22
@@ -299,8 +299,8 @@ def walker(c, frame, back):
 
 def sitter(c):
     """Seated, seen from the front; the seat line is 24 units above the bottom edge."""
-    s = Svg(80, 96)
-    s.push("translate(40,94)")
+    s = Svg(80, 112)
+    s.push("translate(40,110)")
     b = c.get("build", 1.0)
     skirt, col = _bottom(c)
     kind = c["top"][0]
@@ -339,8 +339,8 @@ def sitter(c):
 
 def faller(c):
     """Dropping through the trap door: arms thrown up, legs apart, a shocked face."""
-    s = Svg(96, 116)
-    s.push("translate(48,114)")
+    s = Svg(96, 124)
+    s.push("translate(48,122)")
     b = c.get("build", 1.0)
     _head(s, c, 0, -64, "front", "shock", part="behind", rot=-8)
     _leg(s, c, -5, -22, 28)

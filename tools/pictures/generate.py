@@ -10,6 +10,7 @@ left alone; every other .svg this script writes is overwritten.
 import os
 import sys
 
+sys.dont_write_bytecode = True  # keep the source tree free of caches
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 

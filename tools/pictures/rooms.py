@@ -242,9 +242,15 @@ def background(room):
 
 
 def counter(room):
-    """The front desk's counter: 400 x 150, the worktop on top, the front panel below."""
-    s = Svg(400, 150)
+    """The front desk's counter: 400 x 100, chest-high to a walker; the worktop on top, the
+    front panel below."""
+    s = Svg(400, 100)
+    s.push("scale(1,0.66)")
     _draw_counter(s, room)
+    s.pop()
+    # a desk bell on the worktop
+    s.ellipse(350, 10, 11, 6, "#e6c35a", width=0.8)
+    s.circle(350, 4, 2.5, "#e6c35a", width=0.6)
     return s
 
 
@@ -276,9 +282,7 @@ def _draw_counter(s, room):
             s.path(f"M{x},60 L{x + 22},88 L{x},116 L{x - 22},88 Z", p["counter_top"],
                    width=0.9)
         _sparkles(s, [(110, 70, 6), (280, 100, 5), (370, 64, 5)], "#fff6d6")
-    # a desk bell on the worktop
-    s.ellipse(350, 14, 12, 7, "#e6c35a", width=0.8)
-    s.circle(350, 6, 2.5, "#e6c35a", width=0.6)
+
 
 
 def chair(room):
@@ -329,7 +333,7 @@ def room_card(room):
     _wall(s, room, p)
     _decor(s, room, p)
     _floor(s, room, p)
-    s.push("translate(120,470)")
+    s.push("translate(120,500) scale(1,0.66)")
     _draw_counter(s, room)
     s.pop()
     s.pop()
