@@ -176,7 +176,7 @@ TEST(MyUtilClone, SharesNothingAndKeepsKinds) {
     // Changing the copy at every depth leaves the source as it was.
     (*copy.at(0).asRecord())["num"] = 0;
     (*copy.at(1).at(1).asList())[0] = 99;
-    copy.asList()->push_back(1);
+    copy.asList()->pop_back();
     EXPECT_EQ(stock.at(0).get("num"), Value(5));
     EXPECT_EQ(stock.at(1).at(1).at(0), Value(2));
     EXPECT_EQ(stock.asList()->size(), 4u);
