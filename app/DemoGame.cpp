@@ -87,8 +87,9 @@ class DemoGame : public Game {
         if (card) {
             // Turned about its own centre: the holder sits at the card's middle.
             auto holder = std::make_shared<Container>();
-            holder->x = 520;
-            holder->y = 600;
+            holder->x = 490;
+            holder->y = 570;
+            holder->scaleX = holder->scaleY = 0.75;
             holder->rotationY = 40;
             holder->name = "card3d";
             auto pic = std::make_shared<Bitmap>(card);
