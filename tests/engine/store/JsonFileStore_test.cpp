@@ -1,0 +1,236 @@
+#include "engine/platform/JsonFileStore.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "support/ScratchDir.h"
+
+using engine::JsonFileStore;
+using engine::Value;
+namespace fs = std::filesystem;
+
+namespace {
+
+std::vector<std::string> filesIn(const std::string& dir) {
+    std::vector<std::string> out;
+    for (const auto& e : fs::directory_iterator(dir)) out.push_back(e.path().filename().string());
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+// Reads the record as a fresh run would.
+Value reopen(const std::string& dir, const std::string& name) {
+    JsonFileStore store(dir);
+    return Value::record(store.open(name)->data());
+}
+
+}  // namespace
+
+TEST(JsonFileStore, FlushedValuesSurviveARestartWithTheirKinds) {
+    ScratchDir dir;
+    {
+        JsonFileStore store(dir.path());
+        auto rec = store.open("tobrel");
+        EXPECT_TRUE(rec->data().empty());
+        rec->set("int", Value(7));
+        rec->set("real", Value(500000.0));
+        rec->set("frac", Value(0.25));
+        rec->set("text", Value("第一天"));
+        rec->set("flag", Value(false));
+        rec->set("none", Value());
+        rec->set("nested", Value::list({Value::list({Value(3), Value(12)}), Value::list({})}));
+        rec->set("rec", Value::record({{"a", Value(1.0)}}));
+        ASSERT_TRUE(rec->flush());
+    }
+    Value back = reopen(dir.path(), "tobrel");
+    EXPECT_TRUE(back.get("int").isInt());
+    EXPECT_EQ(back.get("int").toInt(), 7);
+    EXPECT_TRUE(back.get("real").isDouble());
+    EXPECT_EQ(back.get("real").toNumber(), 500000.0);
+    EXPECT_TRUE(back.get("frac").isDouble());
+    EXPECT_EQ(back.get("text").toString(), "第一天");
+    EXPECT_TRUE(back.get("flag").isBool());
+    EXPECT_TRUE(back.asRecord()->count("none"));
+    EXPECT_TRUE(back.get("none").isNull());
+    EXPECT_TRUE(back.get("nested") ==
+                Value::list({Value::list({Value(3), Value(12)}), Value::list({})}));
+    EXPECT_TRUE(back.get("rec").get("a").isDouble());
+    // Nothing but the record is left in the directory.
+    EXPECT_EQ(filesIn(dir.path()), std::vector<std::string>{"tobrel.json"});
+}
+
+TEST(JsonFileStore, OneRecordObjectPerNameSharedByAllWriters) {
+    ScratchDir dir;
+    JsonFileStore store(dir.path());
+    auto a = store.open("tobrel");
+    auto b = store.open("tobrel");
+    EXPECT_EQ(a.get(), b.get());
+    auto other = store.open("other");
+    EXPECT_NE(a.get(), other.get());
+}
+
+TEST(JsonFileStore, AFlushStoresWhatEveryWriterSetAndChangesMadeThroughSharedLists) {
+    ScratchDir dir;
+    JsonFileStore store(dir.path());
+    auto rec = store.open("tobrel");
+    rec->set("chars", Value::list({Value(0), Value(0), Value(0)}));
+    Value held = rec->get("chars");  // what the game state keeps
+    held.asList()->at(1) = Value(1);
+    EXPECT_EQ(rec->get("chars").at(1).toInt(), 1);  // visible at once
+    rec->set("other", Value(5));                    // another writer, no flush
+    ASSERT_TRUE(store.open("tobrel")->flush());     // flushed by a third
+    Value back = reopen(dir.path(), "tobrel");
+    EXPECT_TRUE(back.get("chars") == Value::list({Value(0), Value(1), Value(0)}));
+    EXPECT_EQ(back.get("other").toInt(), 5);
+}
+
+TEST(JsonFileStore, UnreadableFileIsSetAsideReportedAndNeverOverwritten) {
+    const char* bad[] = {"{\"dayCnt\": 3,", "", "[1,2,3]", "\"text\"", "{\"a\":\xff}"};
+    for (const char* content : bad) {
+        ScratchDir dir;
+        ScratchDir::write(dir.file("tobrel.json"), content);
+        JsonFileStore store(dir.path());
+        testing::internal::CaptureStderr();
+        auto rec = store.open("tobrel");
+        std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_TRUE(rec->data().empty()) << content;
+        EXPECT_NE(err.find("tobrel.json"), std::string::npos) << err;
+        EXPECT_NE(err.find("corrupt-"), std::string::npos) << err;
+
+        auto files = filesIn(dir.path());
+        ASSERT_EQ(files.size(), 1u);
+        EXPECT_EQ(files[0].rfind("tobrel.json.corrupt-", 0), 0u) << files[0];
+        EXPECT_EQ(ScratchDir::read(dir.file(files[0])), content);
+
+        rec->set("dayCnt", Value(1));
+        ASSERT_TRUE(rec->flush());
+        EXPECT_EQ(ScratchDir::read(dir.file(files[0])), content);  // the old one is kept
+        EXPECT_EQ(reopen(dir.path(), "tobrel").get("dayCnt").toInt(), 1);
+    }
+}
+
+TEST(JsonFileStore, SecondCorruptionInTheSameSecondKeepsBothCopies) {
+    ScratchDir dir;
+    for (int i = 0; i < 2; ++i) {
+        ScratchDir::write(dir.file("tobrel.json"), "broken " + std::to_string(i));
+        JsonFileStore store(dir.path());
+        testing::internal::CaptureStderr();
+        store.open("tobrel");
+        testing::internal::GetCapturedStderr();
+    }
+    auto files = filesIn(dir.path());
+    ASSERT_EQ(files.size(), 2u);
+    std::set<std::string> contents{ScratchDir::read(dir.file(files[0])),
+                                   ScratchDir::read(dir.file(files[1]))};
+    EXPECT_EQ(contents, (std::set<std::string>{"broken 0", "broken 1"}));
+}
+
+TEST(JsonFileStore, KeysOfUnexpectedKindsAreNotCorruption) {
+    ScratchDir dir;
+    ScratchDir::write(dir.file("tobrel.json"),
+                      R"({"dayCnt":"12","money":[1],"roomLv":{"x":1},"paid":true})");
+    JsonFileStore store(dir.path());
+    testing::internal::CaptureStderr();
+    auto rec = store.open("tobrel");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(rec->get("dayCnt").toInt(), 12);
+    EXPECT_TRUE(rec->get("money").isList());
+    EXPECT_TRUE(rec->get("roomLv").isRecord());
+    EXPECT_EQ(filesIn(dir.path()), std::vector<std::string>{"tobrel.json"});
+}
+
+TEST(JsonFileStore, FlushInterruptedBeforeTheRenameLeavesTheOldRecordWhole) {
+    ScratchDir dir;
+    JsonFileStore store(dir.path());
+    auto rec = store.open("tobrel");
+    rec->set("money", Value(100.0));
+    ASSERT_TRUE(rec->flush());
+    const std::string before = ScratchDir::read(dir.file("tobrel.json"));
+
+    std::string tempSeen;
+    store.beforeRename = [&](const std::string& temp) {
+        tempSeen = temp;
+        // The new contents are complete on disk by now.
+        EXPECT_NE(ScratchDir::read(temp).find("999.0"), std::string::npos);
+        return false;  // crash here
+    };
+    rec->set("money", Value(999.0));
+    EXPECT_FALSE(rec->flush());
+    EXPECT_EQ(ScratchDir::read(dir.file("tobrel.json")), before);
+    EXPECT_EQ(reopen(dir.path(), "tobrel").get("money").toNumber(), 100.0);
+    EXPECT_EQ(fs::path(tempSeen).parent_path(), fs::path(dir.path()));
+
+    // The run goes on: the next flush stores everything.
+    store.beforeRename = nullptr;
+    ASSERT_TRUE(rec->flush());
+    EXPECT_EQ(reopen(dir.path(), "tobrel").get("money").toNumber(), 999.0);
+}
+
+TEST(JsonFileStore, FailedFlushIsReportedAndKeepsTheDataInMemory) {
+    ScratchDir dir;
+    // The save folder's place is taken by a file, so it can never be created.
+    ScratchDir::write(dir.file("blocked"), "x");
+    JsonFileStore store(dir.file("blocked") + "/velmora");
+    auto rec = store.open("tobrel");
+    rec->set("dayCnt", Value(4));
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(rec->flush());
+    std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("could not save"), std::string::npos) << err;
+    EXPECT_EQ(rec->get("dayCnt").toInt(), 4);
+    EXPECT_EQ(ScratchDir::read(dir.file("blocked")), "x");
+}
+
+TEST(JsonFileStore, CreatesTheSaveFolderWithItsParents) {
+    ScratchDir dir;
+    JsonFileStore store(dir.file("a/b/velmora/"));
+    auto rec = store.open("tobrel");
+    rec->set("pushNg", Value(0));
+    ASSERT_TRUE(rec->flush());
+    EXPECT_TRUE(fs::exists(dir.file("a/b/velmora/tobrel.json")));
+}
+
+TEST(JsonFileStore, DefaultFolderFollowsXdgDataHome) {
+    const char* oldXdg = std::getenv("XDG_DATA_HOME");
+    const char* oldHome = std::getenv("HOME");
+    std::string keepXdg = oldXdg ? oldXdg : "", keepHome = oldHome ? oldHome : "";
+
+    setenv("XDG_DATA_HOME", "/data/x", 1);
+    setenv("HOME", "/home/p", 1);
+    EXPECT_EQ(JsonFileStore::defaultDir(), "/data/x/velmora");
+    setenv("XDG_DATA_HOME", "relative/path", 1);  // not absolute: ignored, as XDG says
+    EXPECT_EQ(JsonFileStore::defaultDir(), "/home/p/.local/share/velmora");
+    unsetenv("XDG_DATA_HOME");
+    EXPECT_EQ(JsonFileStore::defaultDir(), "/home/p/.local/share/velmora");
+    unsetenv("HOME");
+    EXPECT_EQ(JsonFileStore::defaultDir(), "");
+
+    if (oldXdg) setenv("XDG_DATA_HOME", keepXdg.c_str(), 1);
+    if (oldHome) setenv("HOME", keepHome.c_str(), 1);
+}
+
+TEST(JsonFileStore, RecordNamesCannotLeaveTheFolder) {
+    ScratchDir dir;
+    JsonFileStore store(dir.path());
+    for (const char* name : {"", "../x", "a/b", ".hidden", "a b"})
+        EXPECT_THROW(store.open(name), std::invalid_argument) << name;
+}
+
+TEST(MemoryStore, FlushStoresACopyAndCanBeMadeToFail) {
+    engine::MemoryStore store;
+    store.stored["tobrel"] = {{"dayCnt", Value(9)}};
+    auto rec = store.open("tobrel");
+    EXPECT_EQ(rec->get("dayCnt").toInt(), 9);
+    Value list = Value::list({Value(1)});
+    rec->set("l", list);
+    ASSERT_TRUE(rec->flush());
+    list.asList()->push_back(Value(2));  // after the flush: not in what was stored
+    EXPECT_EQ(store.stored["tobrel"]["l"].asList()->size(), 1u);
+    store.failFlushes = true;
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(rec->flush());
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(store.flushCount, 1);
+}
