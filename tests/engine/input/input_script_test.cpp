@@ -1,0 +1,136 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/display/Shape.h"
+#include "engine/display/Stage.h"
+#include "engine/input/InputDispatcher.h"
+#include "engine/input/InputScript.h"
+
+using namespace engine;
+
+TEST(InputScript, ParsesEveryKindOfLine) {
+    std::vector<std::string> errors;
+    auto script = InputScript::parse(
+        "# a flow\n"
+        "\n"
+        "wait 30\r\n"
+        "press 320 480\n"
+        "  move 330.5 -12\n"
+        "release 330 480\n"
+        "tap _window.close_btn\n"
+        "screenshot 60 shots/title screen.png\n"
+        "shot now.png",
+        errors);
+    ASSERT_TRUE(errors.empty()) << errors.front();
+    const auto& s = script.steps();
+    ASSERT_EQ(s.size(), 7u);
+    using K = ScriptStep::Kind;
+    EXPECT_EQ(s[0].kind, K::Wait);
+    EXPECT_EQ(s[0].frames, 30);
+    EXPECT_EQ(s[0].line, 3);
+    EXPECT_EQ(s[1].kind, K::Press);
+    EXPECT_DOUBLE_EQ(s[1].point->x, 320);
+    EXPECT_DOUBLE_EQ(s[2].point->x, 330.5);
+    EXPECT_DOUBLE_EQ(s[2].point->y, -12);
+    EXPECT_EQ(s[3].kind, K::Release);
+    EXPECT_EQ(s[4].kind, K::Tap);
+    EXPECT_FALSE(s[4].point);
+    EXPECT_EQ(s[4].path, "_window.close_btn");
+    EXPECT_EQ(s[5].kind, K::Screenshot);
+    EXPECT_EQ(s[5].frames, 60);
+    EXPECT_EQ(s[5].file, "shots/title screen.png");
+    EXPECT_EQ(s[6].frames, 0);
+    EXPECT_EQ(s[6].file, "now.png");
+    EXPECT_EQ(s[6].line, 9);
+}
+
+TEST(InputScript, ErrorsNameTheLine) {
+    struct Case {
+        const char* text;
+        const char* error;
+    } cases[] = {
+        {"prss 1 2", "line 1: unknown command \"prss\""},
+        {"wait\n", "line 1: wait takes"},
+        {"\nwait -3", "line 2: wait takes"},
+        {"wait 2.5", "line 1: wait takes"},
+        {"# c\n\npress 1", "line 3: press takes"},
+        {"tap 1 2 3", "line 1: tap takes"},
+        {"move x 2", "line 1: move takes"},
+        {"release a..b", "line 1: release takes"},
+        {"tap nan 4", "line 1: tap takes"},
+        {"screenshot out.png", "line 1: screenshot takes"},
+        {"screenshot 0 out.png", "line 1: screenshot takes"},
+        {"shot", "line 1: shot takes"},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> errors;
+        InputScript::parse(c.text, errors);
+        ASSERT_EQ(errors.size(), 1u) << c.text;
+        EXPECT_EQ(errors[0].rfind(c.error, 0), 0u) << errors[0];
+    }
+    std::vector<std::string> errors;
+    InputScript::parse("wait 1\nbad\nwait 2\nworse", errors);
+    EXPECT_EQ(errors.size(), 2u);
+}
+
+TEST(InputScript, MissingFileIsReported) {
+    InputScript s;
+    std::vector<std::string> errors;
+    EXPECT_FALSE(InputScript::load("/nonexistent/flow.txt", s, errors));
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("/nonexistent/flow.txt"), std::string::npos);
+}
+
+TEST(InputScriptPlayer, FeedsTheDispatcherAtTheRightFrames) {
+    auto stage = std::make_shared<Stage>();
+    auto win = std::make_shared<Container>();
+    win->name = "_window";
+    auto btn = std::make_shared<Shape>();
+    btn->name = "close_btn";
+    btn->addRect({0, 0, 40, 20}, 0xFFFFFFFF);
+    win->addChild(btn);
+    stage->addChild(win);
+    InputDispatcher input(*stage);
+    std::vector<std::string> log;
+    auto note = [&](const char* what) {
+        return [&, what](InputEvent& e) {
+            log.push_back(std::string(what) + "@" + std::to_string(e.timeMs) + " " +
+                          std::to_string(static_cast<int>(e.stagePoint.x)) + "," +
+                          std::to_string(static_cast<int>(e.stagePoint.y)));
+        };
+    };
+    stage->on(EventType::Press, note("press"));
+    stage->on(EventType::Release, note("release"));
+    btn->on(EventType::Click, note("click"));
+
+    std::vector<std::string> errors;
+    InputScriptPlayer player(
+        InputScript::parse("press 500 600\n"
+                           "wait 2\n"
+                           "release 500 600\n"
+                           "screenshot 4 a.png\n"
+                           "wait 2\n"
+                           "tap _window.close_btn\n"
+                           "tap _window.gone\n"
+                           "shot b.png\n",
+                           errors));
+    ASSERT_TRUE(errors.empty());
+    std::vector<std::string> shots;
+    for (int frame = 1; frame <= 6; ++frame) {
+        if (frame == 5) win->x = 100;  // the path is resolved when its step runs
+        auto act = player.beforeFrame(input, *stage, frame * 33);
+        input.dispatchQueued();
+        for (auto& s : act.screenshots) shots.push_back(std::to_string(frame) + ":" + s);
+        if (frame == 5) {
+            ASSERT_EQ(act.errors.size(), 1u);
+            EXPECT_EQ(act.errors[0], "line 7: no object at _window.gone");
+        }
+    }
+    EXPECT_EQ(
+        log, (std::vector<std::string>{"press@33 500,600", "release@99 500,600", "press@165 120,10",
+                                       "release@165 120,10", "click@165 120,10"}));
+    EXPECT_EQ(shots, (std::vector<std::string>{"4:a.png", "5:b.png"}));
+    EXPECT_TRUE(player.finished());
+}
