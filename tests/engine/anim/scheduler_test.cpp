@@ -155,3 +155,25 @@ TEST_F(SchedulerFixture, TweenStartedInTheTweenPhaseWaitsForTheNextFrame) {
     sched.tick();
     EXPECT_NEAR(o->y, 1, 1e-9);
 }
+
+TEST_F(SchedulerFixture, TimerStartedByAHandlerFiresItsDelayLater) {
+    int firedAt = 0;
+    sched.addFrameHandler([&] {
+        if (sched.frameCount() == 5)
+            sched.timers().after(1.0,
+                                 [&](Timer&) { firedAt = static_cast<int>(sched.frameCount()); });
+    });
+    for (int i = 0; i < 40; ++i) sched.tick();
+    EXPECT_EQ(firedAt, 35);
+}
+
+TEST_F(SchedulerFixture, TasksPostedDuringTheFrameWaitForTheNext) {
+    TaskQueue tasks;
+    sched.setTaskQueue(&tasks);
+    int ran = 0;
+    sched.addFrameHandler([&] { tasks.post([&] { ++ran; }); });
+    sched.tick();
+    EXPECT_EQ(ran, 0);
+    sched.tick();
+    EXPECT_EQ(ran, 1);
+}
