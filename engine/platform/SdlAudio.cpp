@@ -1,0 +1,213 @@
+#include "engine/platform/SdlAudio.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <atomic>
+#include <cmath>
+#include <iostream>
+
+#include "engine/platform/HeadlessAudio.h"
+#include "engine/platform/TaskQueue.h"
+
+namespace engine {
+
+namespace {
+
+std::atomic<SdlAudio*> g_open{nullptr};
+
+constexpr int kFirstChannels = 32;
+constexpr int kMostChannels = 256;
+
+// Sound names become file names: letters, digits and '_' only, so a name taken from a
+// layout can never reach outside the sound directory.
+bool validSoundName(const std::string& name) {
+    if (name.empty() || name.size() > 64) return false;
+    for (char c : name) {
+        bool ok =
+            (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+        if (!ok) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+int SdlAudio::mixerVolume(double gain) {
+    double v = clampGain(gain) * MIX_MAX_VOLUME / kMaxGain;
+    int r = static_cast<int>(std::lround(v));
+    return r < 0 ? 0 : (r > MIX_MAX_VOLUME ? MIX_MAX_VOLUME : r);
+}
+
+std::unique_ptr<SdlAudio> SdlAudio::open(std::string soundDir, TaskQueue& mainThread,
+                                         std::string* error) {
+    auto fail = [&](std::string why) {
+        if (error) *error = std::move(why);
+        return std::unique_ptr<SdlAudio>();
+    };
+    if (g_open.load()) return fail("the mixer is already open");
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return fail(SDL_GetError());
+    if (Mix_OpenAudioDevice(44100, AUDIO_S16SYS, 2, 1024, nullptr,
+                            SDL_AUDIO_ALLOW_FREQUENCY_CHANGE) != 0) {
+        std::string why = Mix_GetError();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return fail(why);
+    }
+    std::unique_ptr<SdlAudio> audio(new SdlAudio(std::move(soundDir), mainThread));
+    int n = Mix_AllocateChannels(kFirstChannels);
+    audio->owner_.assign(static_cast<size_t>(n), kNoSound);
+    g_open.store(audio.get());
+    Mix_ChannelFinished(&SdlAudio::channelDone);
+    return audio;
+}
+
+SdlAudio::SdlAudio(std::string soundDir, TaskQueue& mainThread)
+    : soundDir_(std::move(soundDir)), mainThread_(mainThread) {}
+
+SdlAudio::~SdlAudio() {
+    Mix_ChannelFinished(nullptr);
+    Mix_HaltChannel(-1);
+    g_open.store(nullptr);
+    for (auto& [name, c] : chunks_)
+        if (c) Mix_FreeChunk(c);
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void SdlAudio::channelDone(int channel) {
+    SdlAudio* self = g_open.load();
+    if (!self || channel < 0) return;
+    SoundHandle h = kNoSound;
+    {
+        std::lock_guard<std::mutex> lock(self->mutex_);
+        if (static_cast<size_t>(channel) < self->owner_.size()) {
+            h = self->owner_[channel];
+            self->owner_[channel] = kNoSound;
+        }
+    }
+    // kNoSound: stopped by stop(), which freed the channel before halting it.
+    if (h == kNoSound) return;
+    std::weak_ptr<int> alive = self->alive_;
+    self->mainThread_.post([self, alive, h] {
+        if (!alive.lock()) return;
+        auto it = self->live_.find(h);
+        if (it == self->live_.end()) return;  // stopped meanwhile
+        std::string name = it->second.name;
+        self->live_.erase(it);
+        self->notifyEnd(h, name);
+    });
+}
+
+void SdlAudio::complain(const std::string& name, const std::string& why) {
+    std::cerr << "audio: cannot play sound '" << name << "': " << why << "\n";
+}
+
+Mix_Chunk* SdlAudio::chunk(const std::string& name) {
+    auto it = chunks_.find(name);
+    if (it != chunks_.end()) return it->second;
+    Mix_Chunk* c = nullptr;
+    if (!validSoundName(name)) {
+        complain(name, "not a sound name");
+    } else {
+        std::string path = soundDir_ + "/" + name + ".wav";
+        c = Mix_LoadWAV(path.c_str());
+        if (!c) complain(name, path + ": " + Mix_GetError());
+    }
+    chunks_[name] = c;  // a failure is reported once and not retried
+    return c;
+}
+
+int SdlAudio::claimChannel(SoundHandle handle) {
+    for (;;) {
+        size_t count;
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            for (size_t c = 0; c < owner_.size(); ++c) {
+                if (owner_[c] == kNoSound) {
+                    owner_[c] = handle;
+                    return static_cast<int>(c);
+                }
+            }
+            count = owner_.size();
+        }
+        if (count >= static_cast<size_t>(kMostChannels)) return -1;
+        int n = Mix_AllocateChannels(static_cast<int>(count) + kFirstChannels);
+        std::lock_guard<std::mutex> lock(mutex_);
+        owner_.resize(static_cast<size_t>(n), kNoSound);
+        if (static_cast<size_t>(n) <= count) return -1;
+    }
+}
+
+SoundHandle SdlAudio::play(const std::string& name, int times, double volume) {
+    SoundHandle h = next_++;
+    Mix_Chunk* c = chunk(name);
+    if (!c) return h;
+    int channel = claimChannel(h);
+    if (channel < 0) {
+        complain(name, "every channel is busy");
+        return h;
+    }
+    live_[h] = Live{channel, name};
+    Mix_Volume(channel, mixerVolume(volume));
+    int loops = (times < 1 ? 1 : times) - 1;
+    if (Mix_PlayChannel(channel, c, loops) < 0) {
+        complain(name, Mix_GetError());
+        live_.erase(h);
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (owner_[channel] == h) owner_[channel] = kNoSound;
+    }
+    return h;
+}
+
+void SdlAudio::stop(SoundHandle handle) {
+    auto it = live_.find(handle);
+    if (it == live_.end()) return;
+    int channel = it->second.channel;
+    live_.erase(it);
+    bool mine = false;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (owner_[channel] == handle) {
+            owner_[channel] = kNoSound;
+            mine = true;
+        }
+    }
+    // Only the main thread hands out channels, so the channel is still this sound's.
+    if (mine) Mix_HaltChannel(channel);
+}
+
+void SdlAudio::setVolume(SoundHandle handle, double volume) {
+    auto it = live_.find(handle);
+    if (it == live_.end()) return;
+    int channel = it->second.channel;
+    {
+        // Ended by itself: its channel may already carry a newer sound.
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (owner_[channel] != handle) return;
+    }
+    Mix_Volume(channel, mixerVolume(volume));
+}
+
+bool SdlAudio::isPlaying(SoundHandle handle) const {
+    auto it = live_.find(handle);
+    if (it == live_.end()) return false;
+    std::lock_guard<std::mutex> lock(mutex_);
+    return owner_[it->second.channel] == handle;
+}
+
+void SdlAudio::stopAll() {
+    std::vector<SoundHandle> all;
+    for (const auto& [h, l] : live_) all.push_back(h);
+    for (SoundHandle h : all) stop(h);
+}
+
+std::unique_ptr<AudioService> openDesktopAudio(const std::string& soundDir, TaskQueue& mainThread) {
+    std::string why;
+    if (auto audio = SdlAudio::open(soundDir, mainThread, &why)) return audio;
+    std::cerr << "audio: no sound device (" << why << "); the game runs silent\n";
+    auto silent = std::make_unique<HeadlessAudio>(&mainThread);
+    silent->setRecording(false);
+    return silent;
+}
+
+}  // namespace engine
