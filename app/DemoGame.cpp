@@ -132,6 +132,6 @@ class DemoGame : public Game {
 
 }  // namespace
 
-std::unique_ptr<Game> makeGame(const Options&) {
+std::unique_ptr<Game> makeDemoGame() {
     return std::make_unique<DemoGame>();
 }

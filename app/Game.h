@@ -21,5 +21,6 @@ class Game {
     virtual void pointer(const engine::RawPointer& p) = 0;
 };
 
-// The game this binary runs: the demo scene until the real game is wired in here.
+// The game this binary runs (the engine's demo scene with --demo).
 std::unique_ptr<Game> makeGame(const Options& options);
+std::unique_ptr<Game> makeDemoGame();

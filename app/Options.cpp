@@ -55,6 +55,7 @@ const char* usageText() {
            "  --save-dir DIR          keep save records in DIR\n"
            "  --appserver HOST[:PORT] the app server to talk to\n"
            "  --input FILE            a script of pointer input to play\n"
+           "  --demo                  show the engine's demo scene instead of the game\n"
            "  --help                  show this text\n"
            "  --version               show the version\n";
 }
@@ -121,6 +122,8 @@ ParsedOptions parseOptions(int argc, const char* const* argv) {
         } else if (arg == "--appserver") {
             if (!needValue() || !parseHost(value, o.appserverHost, o.appserverPort))
                 return bad("--appserver needs HOST or HOST:PORT (letters, digits, '.', '-')");
+        } else if (arg == "--demo") {
+            o.demo = true;
         } else if (arg == "--input") {
             if (!needValue() || value.empty()) return bad("--input needs a file");
             o.inputFile = std::string(value);

@@ -243,10 +243,12 @@ void SymbolLibrary::bindFactory(std::string symbolName, Factory factory) {
     factories_[std::move(symbolName)] = std::move(factory);
 }
 
-ClipPtr SymbolLibrary::make(const Entry& e, const ChildDef* placement) const {
+ClipPtr SymbolLibrary::make(const Entry& e, const ChildDef* placement, const Factory* use) const {
     Build content(*this, e, placement);
     auto f = factories_.find(e.def.name);
-    ClipPtr c = f != factories_.end() ? f->second(content) : std::make_shared<Clip>(content);
+    ClipPtr c = use                     ? (*use)(content)
+                : f != factories_.end() ? f->second(content)
+                                        : std::make_shared<Clip>(content);
     if (!c) throw LayoutError(e.def.file, e.def.name, "", "the bound class made nothing");
     return c;
 }

@@ -54,6 +54,20 @@ class SymbolLibrary {
         return std::dynamic_pointer_cast<T>(tryCreate(name));
     }
 
+    // Makes a symbol as class T, built with (content, args...) whatever class is bound to the
+    // name: for objects that code makes with arguments (a scene given its owner). Null when
+    // there is no such symbol.
+    template <class T, class... Args>
+    std::shared_ptr<T> createWith(std::string_view name, Args&&... args) const {
+        static_assert(std::is_base_of_v<Clip, T>, "a symbol class derives from engine::Clip");
+        auto it = symbols_.find(name);
+        if (it == symbols_.end()) return nullptr;
+        Factory f = [&](const ClipContent& c) -> ClipPtr {
+            return std::make_shared<T>(c, std::forward<Args>(args)...);
+        };
+        return std::static_pointer_cast<T>(make(it->second, nullptr, &f));
+    }
+
     // Binds a class to a symbol name. T derives from Clip and has a constructor
     // T(const ClipContent&) that passes the content on to Clip.
     template <class T>
@@ -77,7 +91,7 @@ class SymbolLibrary {
     };
 
     void commit(std::vector<SymbolDef> defs);
-    ClipPtr make(const Entry& e, const ChildDef* placement) const;
+    ClipPtr make(const Entry& e, const ChildDef* placement, const Factory* use = nullptr) const;
 
     PictureResolver resolver_;
     std::shared_ptr<ScriptHooks> hooks_;

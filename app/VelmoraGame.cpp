@@ -1,0 +1,60 @@
+#include <cstdio>
+#include <memory>
+#include <optional>
+
+#include "app/Game.h"
+#include "app/Options.h"
+#include "engine/platform/BrowserOpener.h"
+#include "engine/platform/CurlHttpClient.h"
+#include "engine/platform/JsonFileStore.h"
+#include "src/ads/AppServer.h"
+#include "src/shell/GameApp.h"
+
+namespace {
+
+// The real game: fills the platform with the desktop's services and runs GameApp on it.
+class VelmoraGame : public Game {
+  public:
+    explicit VelmoraGame(const Options& o) : options_(o) {}
+
+    void start(engine::Stage& stage, engine::Platform& platform) override {
+        std::string dir =
+            options_.saveDir.empty() ? engine::JsonFileStore::defaultDir() : options_.saveDir;
+        platform.store = std::make_unique<engine::JsonFileStore>(dir);
+        platform.http = std::make_unique<engine::CurlHttpClient>(platform.mainThread);
+        if (platform.headless)
+            platform.browser = std::make_unique<engine::RecordingBrowserOpener>();
+        else
+            platform.browser = std::make_unique<engine::DesktopBrowserOpener>();
+
+        std::optional<std::string> flag;
+        if (!options_.appserverHost.empty()) {
+            flag = options_.appserverHost;
+            if (options_.appserverPort > 0) *flag += ":" + std::to_string(options_.appserverPort);
+        }
+        GameAppSettings settings;
+        settings.domain = AppServer::resolveHost(flag);
+
+        app_ = std::make_unique<GameApp>(stage, platform, settings);
+        if (!app_->start()) platform.lifecycle.requestQuit(1);
+    }
+
+    void frame() override {
+        if (app_ && app_->started()) app_->frame();
+    }
+
+    void pointer(const engine::RawPointer& p) override {
+        if (app_) app_->pointer(p);
+    }
+
+  private:
+    Options options_;
+    std::unique_ptr<GameApp> app_;
+};
+
+}  // namespace
+
+std::unique_ptr<Game> makeGame(const Options& options) {
+    if (options.demo) return makeDemoGame();
+    return std::make_unique<VelmoraGame>(options);
+}

@@ -1,0 +1,52 @@
+#include "src/shell/GameApp.h"
+
+#include <cstdio>
+#include <exception>
+
+#include "src/shell/Main.h"
+#include "src/shell/SymbolClasses.h"
+
+GameApp::GameApp(engine::Stage& stage, engine::Platform& platform, GameAppSettings settings)
+    : stage_(stage),
+      platform_(platform),
+      settings_(std::move(settings)),
+      scheduler_(stage),
+      input_(stage, &platform.device),
+      pictures_(settings_.assetDir + "/pictures") {
+    scheduler_.setInputPhase([this] { input_.dispatchQueued(); });
+    scheduler_.setTaskQueue(&platform_.mainThread);
+}
+
+GameApp::~GameApp() {
+    if (main_) main_->removeFromParent();
+    main_.reset();
+}
+
+bool GameApp::start() {
+    TextMasta texts;
+    try {
+        library_.setPictureResolver(pictures_.lookup());
+        bindSymbolClasses(library_);
+        library_.loadDirectory(settings_.assetDir + "/layouts");
+        texts = loadTextMasta(settings_.assetDir + "/master", Tables::tableKeys());
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "velmora: cannot load the game's assets: %s\n", e.what());
+        return false;
+    }
+    MainServices services{platform_,          scheduler_,       library_,
+                          pictures_.lookup(), std::move(texts), settings_.domain};
+    main_ = library_.createWith<Main>("Main", std::move(services));
+    if (!main_) {
+        std::fprintf(stderr, "velmora: the layouts have no symbol 'Main'\n");
+        return false;
+    }
+    main_->name = "main";
+    stage_.addChild(main_);
+    main_->startUp();
+    return true;
+}
+
+void GameApp::frame() {
+    double rate = stage_.frameRate;
+    if (rate > 0) scheduler_.runFrame(1.0 / rate);
+}

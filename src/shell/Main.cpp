@@ -1,0 +1,199 @@
+#include "src/shell/Main.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "src/common/MyUtil.h"
+#include "src/shell/DeviceGeometry.h"
+#include "src/shell/SaveData.h"
+
+namespace {
+constexpr double kTapDistance = 30;
+constexpr int64_t kTapMillis = 500;
+constexpr int64_t kFastWindowMillis = 500;
+constexpr int kSlowWindowsBeforeLowQuality = 5;
+}  // namespace
+
+Main::Main(const engine::ClipContent& layout, MainServices services)
+    : Clip(layout), services_(std::move(services)) {
+    // The field initialisers: the save record, the bitmap cache.
+    domain = services_.domain;
+    textMasta = std::move(services_.textMasta);
+    if (services_.platform.store) so = services_.platform.store->open(appName);
+    _bitmapMasta = std::make_unique<BitMapMasta>(services_.pictures);
+    loading = std::dynamic_pointer_cast<engine::Clip>(getChildByName("loading"));
+    if (loading) {
+        loading->stop();
+        loading->visible = false;
+    }
+}
+
+Main::~Main() {
+    if (listenedStage_) {
+        listenedStage_->listeners.remove(pressListener_);
+        listenedStage_->listeners.remove(moveListener_);
+    }
+    services_.scheduler.removeFrameHandler(playJikanHandler_);
+    services_.scheduler.removeFrameHandler(gateHandler_);
+}
+
+void Main::startUp() {
+    engine::Platform& pf = services_.platform;
+    engine::Stage* st = stage();
+    MyUtil::install(&pf.random, pf.browser.get());
+
+    // Frame rate, render quality, screen awake, gestures.
+    if (st) fps = DEFAULT_FPS = static_cast<int>(st->nominalFrameRate);
+    if (st) st->quality = "low";
+    pf.device.keepAwake = true;
+
+    // Device geometry.
+    DeviceGeometry g = computeDeviceGeometry(pf.device.screenWidth, pf.device.screenHeight,
+                                             pf.device.os, stageWidth, stageHeight);
+    displayWidth = g.displayWidth;
+    displaynHeight = g.displaynHeight;
+
+    // Switches from the record. pushNg is written back and flushed at once.
+    if (so) {
+        soundNg = SaveData::readSwitch(*so, "soundNg");
+        pushNg = SaveData::readSwitch(*so, "pushNg");
+        so->set("pushNg", pushNg);
+        so->flush();
+    }
+
+    _tables = std::make_unique<Tables>(textMasta);
+
+    // Defaults of the missing game keys; not flushed here.
+    if (so) SaveData::writeDefaults(*so);
+
+    playJikanHandler_ = services_.scheduler.addFrameHandler([this] { play_jikan(); });
+    // Every press and move ends its way up the display at the stage, also those on nothing.
+    if (st) {
+        pressListener_ =
+            st->on(engine::EventType::Press, [this](engine::InputEvent& e) { onPress(e); });
+        moveListener_ =
+            st->on(engine::EventType::Move, [this](engine::InputEvent& e) { onMove(e); });
+        listenedStage_ = st;
+    }
+
+    toTitle();
+}
+
+bool Main::isTap(const engine::InputEvent& e) const {
+    double dist = std::hypot(e.stagePoint.x - _downX, e.stagePoint.y - _downY);
+    if (dist > kTapDistance) return false;
+    return getTimer() - downTimer <= kTapMillis;
+}
+
+void Main::onPress(const engine::InputEvent& e) {
+    _downX = e.stagePoint.x;
+    _downY = e.stagePoint.y;
+    downTimer = getTimer();
+    houchiCnter = 0;
+}
+
+void Main::onMove(const engine::InputEvent&) {
+    houchiCnter = 0;
+}
+
+void Main::play_jikan() {
+    ++frmCnt;
+    if (frmCnt > 24) {
+        ++timerCnt;
+        frmCnt = 0;
+    }
+}
+
+void Main::toTitle() {
+    switchScene(false);
+}
+
+void Main::toGame() {
+    switchScene(true);
+}
+
+void Main::switchScene(bool toGameScene) {
+    if (engine::Stage* st = stage()) fps = static_cast<int>(st->frameRate);
+    sceneDel();
+
+    std::shared_ptr<TopScene> scene;
+    const char* symbol = toGameScene ? "GameScene" : "TitleScene";
+    scene = services_.library.createWith<TopScene>(symbol);
+    if (!scene) scene = std::make_shared<TopScene>();  // a scene not built yet shows empty
+    scene->name = symbol;
+    addChild(scene);
+    (toGameScene ? gameScene : titleScene) = scene;
+
+    toLoading();
+    preparing_ = scene;
+    startLoadingWindow();
+    if (!services_.scheduler.hasFrameHandler(gateHandler_))
+        gateHandler_ = services_.scheduler.addFrameHandler([this] { loadingGate(); });
+}
+
+void Main::sceneDel() {
+    for (auto* slot : {&titleScene, &gameScene}) {
+        if (!*slot) continue;
+        std::shared_ptr<TopScene> old = std::move(*slot);
+        slot->reset();
+        old->_remove();
+        old->removeFromParent();
+    }
+    preparing_.reset();
+}
+
+void Main::toLoading() {
+    if (!loading) return;
+    raiseToTop(loading.get());
+    if (loading->parent() != this) addChild(loading);
+    loading->x = 320;
+    loading->y = 480;
+    loading->visible = true;
+    loading->gotoAndPlay(1);
+}
+
+void Main::startLoadingWindow() {
+    fpsCnt = 0;
+    fpsCheckTime = getTimer();
+}
+
+void Main::loadingGate() {
+    ++fpsCnt;
+    if (fpsCnt < fps / 2.0 * 0.7) return;
+    if (getTimer() - fpsCheckTime <= kFastWindowMillis) {
+        fpsRetryCnt = 0;
+        ++INIT_STEP;
+        if (preparing_ && preparing_->runInitStep(INIT_STEP)) {
+            startLoadingWindow();
+            return;
+        }
+        endLoading();
+        return;
+    }
+    startLoadingWindow();
+    if (++fpsRetryCnt > kSlowWindowsBeforeLowQuality) {
+        if (engine::Stage* st = stage()) st->quality = "low";
+        fpsRetryCnt = 0;
+    }
+}
+
+void Main::endLoading() {
+    if (loading) {
+        loading->visible = false;
+        loading->x = -3000;
+        loading->y = -3000;
+        loading->stop();
+    }
+    INIT_STEP = 0;
+    services_.scheduler.removeFrameHandler(gateHandler_);
+    gateHandler_ = 0;
+    _sceneStart();
+}
+
+void Main::_sceneStart() {
+    std::shared_ptr<TopScene> scene = std::move(preparing_);
+    preparing_.reset();
+    if (!scene) return;
+    ++infoDialogFlg;
+    scene->_start();
+}

@@ -1,0 +1,115 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/anim/Scheduler.h"
+#include "engine/display/Clip.h"
+#include "engine/display/Event.h"
+#include "engine/display/Stage.h"
+#include "engine/platform/KeyValueStore.h"
+#include "engine/platform/Platform.h"
+#include "engine/timeline/SymbolLibrary.h"
+#include "src/shell/BitMapMasta.h"
+#include "src/shell/MasterText.h"
+#include "src/shell/Tables.h"
+#include "src/shell/TopScene.h"
+
+// What the runtime hands the app object when it makes it.
+struct MainServices {
+    engine::Platform& platform;
+    engine::Scheduler& scheduler;
+    const engine::SymbolLibrary& library;
+    BitMapMasta::PictureLookup pictures;
+    TextMasta textMasta;
+    std::string domain;  // the AppServer host setting; empty when none is set
+};
+
+// The app object: the root of the game's display for the whole run. It owns the save record,
+// the master tables, the bitmap cache and the one top scene (title or game), switches between
+// the two behind the loading gate, keeps the tap guard and counts play time.
+class Main : public engine::Clip {
+  public:
+    Main(const engine::ClipContent& layout, MainServices services);
+    ~Main() override;
+
+    // The start-up sequence, run once Main is on the stage.
+    void startUp();
+
+    // Configuration, fixed for the run.
+    const std::string appName = "tobrel";
+    std::string domain;
+    const int appID = 84;
+    const std::string vNo = "1.0.0";
+    const std::string push_app_id = "vq-tobrel";
+    const int stageWidth = 640;
+    const int stageHeight = 960;
+    const int AD_START_TIME = 4200;
+    int DEFAULT_FPS = 28;
+
+    // Run-time state.
+    int displayWidth = 640;
+    int displaynHeight = 960;
+    int fps = 28;
+    int fpsCnt = 0;
+    int64_t fpsCheckTime = 0;
+    int fpsRetryCnt = 0;
+    int INIT_STEP = 0;
+    std::shared_ptr<TopScene> titleScene;
+    std::shared_ptr<TopScene> gameScene;
+    int infoDialogFlg = 0;
+    double _downX = 0;
+    double _downY = 0;
+    int64_t downTimer = 0;
+    int frmCnt = 0;
+    int timerCnt = 0;
+    double houchiCnter = 0;
+    int chudanFlg = 0;
+    int soundNg = 0;
+    int pushNg = 0;
+
+    // Owned objects.
+    std::shared_ptr<engine::KeyValueRecord> so;
+    std::unique_ptr<BitMapMasta> _bitmapMasta;
+    std::unique_ptr<Tables> _tables;
+    TextMasta textMasta;
+    std::shared_ptr<engine::Clip> loading;
+
+    // The tap guard: a release within 30 units and 500 ms of the last press anywhere.
+    bool isTap(const engine::InputEvent& e) const;
+
+    void toTitle();
+    void toGame();
+
+    // Per-frame play-time count (one tick per 25 frames).
+    void play_jikan();
+
+    engine::Platform& platform() { return services_.platform; }
+    engine::Scheduler& scheduler() { return services_.scheduler; }
+    const engine::SymbolLibrary& library() const { return services_.library; }
+    // Milliseconds since launch.
+    int64_t getTimer() const { return services_.platform.clock->millis(); }
+
+    // For tests: the scene the loading gate is preparing (null outside a loading).
+    TopScene* sceneInLoading() const { return preparing_.get(); }
+
+  private:
+    void switchScene(bool toGameScene);
+    void sceneDel();
+    void toLoading();
+    void startLoadingWindow();
+    void loadingGate();
+    void endLoading();
+    void _sceneStart();
+    void onPress(const engine::InputEvent& e);
+    void onMove(const engine::InputEvent& e);
+
+    MainServices services_;
+    engine::FrameHandlerId playJikanHandler_ = 0;
+    engine::FrameHandlerId gateHandler_ = 0;
+    std::shared_ptr<TopScene> preparing_;
+    engine::Stage* listenedStage_ = nullptr;
+    engine::ListenerId pressListener_ = 0;
+    engine::ListenerId moveListener_ = 0;
+};

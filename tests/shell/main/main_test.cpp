@@ -1,0 +1,201 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "engine/platform/ValueJson.h"
+#include "src/shell/SaveData.h"
+#include "support/GameHarness.h"
+#include "support/ScratchDir.h"
+
+using engine::Point;
+
+namespace {
+
+engine::InputEvent releaseAt(Point p) {
+    engine::InputEvent e;
+    e.type = engine::EventType::Release;
+    e.stagePoint = p;
+    return e;
+}
+
+GameHarness::Setup notStarted() {
+    GameHarness::Setup s;
+    s.start = false;
+    return s;
+}
+
+// Frames until the loading gate has started the scene, counting from the switch.
+int framesUntilLoaded(GameHarness& h) {
+    int n = 0;
+    while (h.main().sceneInLoading() && n < 200) {
+        h.step();
+        ++n;
+    }
+    return n;
+}
+
+}  // namespace
+
+TEST(TapGuard, DistanceAndTimeLimitsAreInclusive) {
+    GameHarness h;
+    struct Case {
+        double dx, dy, ms;
+        bool tap;
+    } cases[] = {
+        {0, 0, 0, true},    {30, 0, 500, true},  {18, 24, 500, true},      {30.01, 0, 0, false},
+        {0, 0, 501, false}, {0, -30, 499, true}, {21.22, 21.22, 0, false},
+    };
+    for (const Case& c : cases) {
+        Main& m = h.main();
+        m._downX = 100;
+        m._downY = 200;
+        m.downTimer = h.clock->millis();
+        h.clock->advanceMillis(c.ms);
+        EXPECT_EQ(m.isTap(releaseAt({100 + c.dx, 200 + c.dy})), c.tap)
+            << c.dx << "," << c.dy << " after " << c.ms << " ms";
+    }
+}
+
+TEST(TapGuard, ARealPressIsRecordedAndAReleaseWithoutOneIsJudgedAgainstTheOrigin) {
+    GameHarness h(notStarted());
+    ASSERT_TRUE(h.app->start());
+    // No press yet: judged against (0, 0) at time 0.
+    EXPECT_TRUE(h.main().isTap(releaseAt({10, 10})));
+    h.clock->advanceMillis(501);
+    EXPECT_FALSE(h.main().isTap(releaseAt({0, 0})));
+
+    h.waitLoaded();
+    h.press({200, 300});
+    EXPECT_DOUBLE_EQ(h.main()._downX, 200);
+    EXPECT_DOUBLE_EQ(h.main()._downY, 300);
+    EXPECT_EQ(h.main().downTimer, h.clock->millis());
+    EXPECT_TRUE(h.main().isTap(releaseAt({210, 305})));
+}
+
+TEST(LoadingGate, ClosesItsWindowAtHalfTheFrameRateTimesSevenTenths) {
+    struct Case {
+        double rate;
+        int frames;
+    } cases[] = {{30, 11}, {28, 10}};
+    for (const Case& c : cases) {
+        GameHarness h(notStarted());
+        h.stage->nominalFrameRate = h.stage->frameRate = c.rate;
+        ASSERT_TRUE(h.app->start());
+        EXPECT_EQ(h.main().DEFAULT_FPS, static_cast<int>(c.rate));
+        ASSERT_NE(h.main().sceneInLoading(), nullptr);
+        EXPECT_TRUE(h.main().loading->visible);
+        EXPECT_EQ(framesUntilLoaded(h), c.frames) << c.rate << " fps";
+        EXPECT_FALSE(h.main().loading->visible);
+        EXPECT_EQ(h.main().INIT_STEP, 0);
+        EXPECT_EQ(h.main().infoDialogFlg, 1);
+    }
+}
+
+TEST(LoadingGate, SlowWindowsRestartTheCountAndTheSixthInARowLowersQuality) {
+    GameHarness h;
+    h.stage->quality = "high";
+    // Each window of 11 frames at 50 ms a frame takes 550 ms: too slow.
+    for (int window = 1; window <= 5; ++window) {
+        h.stepTaking(11, 50);
+        EXPECT_EQ(h.main().fpsRetryCnt, window);
+        EXPECT_EQ(h.main().fpsCnt, 0);
+        EXPECT_EQ(h.stage->quality, "high");
+    }
+    h.stepTaking(11, 50);
+    EXPECT_EQ(h.main().fpsRetryCnt, 0);
+    EXPECT_EQ(h.stage->quality, "low");
+    ASSERT_NE(h.main().sceneInLoading(), nullptr);
+    // A device that catches up passes at the next fast window.
+    h.stepTaking(11, 40);
+    EXPECT_EQ(h.main().sceneInLoading(), nullptr);
+}
+
+TEST(SceneSwitch, ASwitchDuringALoadingDropsTheSceneBeingLoaded) {
+    GameHarness h;
+    h.step(3);
+    std::shared_ptr<TopScene> title = h.main().titleScene;
+    ASSERT_NE(title, nullptr);
+    h.main().toGame();
+    EXPECT_EQ(h.main().titleScene, nullptr);
+    ASSERT_NE(h.main().gameScene, nullptr);
+    EXPECT_EQ(title->parent(), nullptr);
+    EXPECT_EQ(h.main().sceneInLoading(), h.main().gameScene.get());
+    EXPECT_EQ(framesUntilLoaded(h), 11);
+    EXPECT_EQ(h.main().infoDialogFlg, 1);
+    // Only the loading clip and the one scene remain under Main.
+    int scenes = 0;
+    for (const auto& c : h.main().children())
+        if (dynamic_cast<TopScene*>(c.get())) ++scenes;
+    EXPECT_EQ(scenes, 1);
+}
+
+TEST(PlayTime, OneTickEveryTwentyFiveFrames) {
+    GameHarness h;
+    h.step(49);
+    EXPECT_EQ(h.main().timerCnt, 1);
+    EXPECT_EQ(h.main().frmCnt, 24);
+    h.step(1);
+    EXPECT_EQ(h.main().timerCnt, 2);
+    EXPECT_EQ(h.main().frmCnt, 0);
+}
+
+TEST(StartUp, DeviceGeometryComesFromTheScreen) {
+    GameHarness::Setup s;
+    s.screenWidth = 640;
+    s.screenHeight = 1136;
+    GameHarness h(s);
+    EXPECT_EQ(h.main().displayWidth, 640);
+    EXPECT_EQ(h.main().displaynHeight, 1136);
+}
+
+TEST(StartUp, AFreshRecordOnDiskHoldsOnlyThePushSwitchUntilALaterFlush) {
+    ScratchDir dir;
+    GameHarness::Setup s;
+    s.saveDir = dir.path();
+    {
+        GameHarness h(s);
+        h.step(60);
+        auto onDisk = engine::valuejson::decode(ScratchDir::read(dir.file("tobrel.json")));
+        ASSERT_TRUE(onDisk.has_value());
+        auto rec = onDisk->asRecord();
+        ASSERT_TRUE(rec);
+        EXPECT_EQ(rec->size(), 1u);
+        EXPECT_EQ(onDisk->get("pushNg"), engine::Value(0));
+        // The defaults are in the record in memory; a later writer's flush stores them.
+        ASSERT_TRUE(h.so().flush());
+    }
+    auto onDisk = engine::valuejson::decode(ScratchDir::read(dir.file("tobrel.json")));
+    ASSERT_TRUE(onDisk.has_value());
+    for (const std::string& key : SaveData::defaultKeys()) {
+        engine::Value v = onDisk->get(key);
+        EXPECT_FALSE(v.isNull()) << key;
+        switch (SaveData::defaultKind(key)) {
+            case SaveData::Kind::Int:
+                EXPECT_TRUE(v.isInt()) << key;
+                break;
+            case SaveData::Kind::Number:
+                EXPECT_TRUE(v.isDouble()) << key;
+                break;
+            case SaveData::Kind::List:
+                EXPECT_TRUE(v.isList()) << key;
+                break;
+        }
+    }
+}
+
+TEST(StartUp, SwitchesReadAsOneOnlyForTheIntegerOne) {
+    struct Case {
+        engine::Value stored;
+        int expect;
+    } cases[] = {{engine::Value(1), 1}, {engine::Value(1.0), 1}, {engine::Value("1"), 1},
+                 {engine::Value(2), 0}, {engine::Value(), 0},    {engine::Value(1.5), 1}};
+    for (const Case& c : cases) {
+        GameHarness::Setup s;
+        s.record["pushNg"] = c.stored;
+        GameHarness h(s);
+        EXPECT_EQ(h.main().pushNg, c.expect) << c.stored.toString();
+        EXPECT_EQ(h.so().get("pushNg"), engine::Value(c.expect));
+        EXPECT_GE(h.memoryStore->flushCount, 1);
+    }
+}

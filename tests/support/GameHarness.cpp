@@ -1,0 +1,115 @@
+#include "support/GameHarness.h"
+
+#include <cstdlib>
+#include <stdexcept>
+
+#include "engine/platform/JsonFileStore.h"
+#include "engine/render/Fonts.h"
+
+GameHarness::GameHarness(Setup setup) {
+    static bool fontsInstalled = [] {
+        std::string err;
+        return engine::installFontTextMetrics(&err);
+    }();
+    (void)fontsInstalled;
+
+    auto c = std::make_unique<engine::ManualClock>();
+    clock = c.get();
+    platform.clock = std::move(c);
+    platform.headless = true;
+    platform.random.seed(setup.seed);
+    platform.device.screenWidth = setup.screenWidth;
+    platform.device.screenHeight = setup.screenHeight;
+    if (setup.saveDir.empty()) {
+        auto m = std::make_unique<engine::MemoryStore>();
+        memoryStore = m.get();
+        if (!setup.record.empty()) m->stored["tobrel"] = setup.record;
+        platform.store = std::move(m);
+    } else {
+        platform.store = std::make_unique<engine::JsonFileStore>(setup.saveDir);
+    }
+    auto h = std::make_unique<engine::RecordingHttpClient>(platform.mainThread);
+    http = h.get();
+    platform.http = std::move(h);
+    auto b = std::make_unique<engine::RecordingBrowserOpener>();
+    browser = b.get();
+    platform.browser = std::move(b);
+
+    stage = std::make_shared<engine::Stage>();
+    GameAppSettings settings;
+    settings.domain = setup.domain;
+    app = std::make_unique<GameApp>(*stage, platform, settings);
+    if (setup.start && !app->start()) throw std::runtime_error("the game did not start");
+}
+
+GameHarness::~GameHarness() {
+    app.reset();
+}
+
+void GameHarness::step(int frames) {
+    for (int i = 0; i < frames; ++i) {
+        // 1/30 s in whole microseconds, the remainder spread so that 30 frames are 1 s.
+        static const int64_t pattern[3] = {33333, 33333, 33334};
+        clock->advanceMicros(pattern[app->scheduler().frameCount() % 3]);
+        app->frame();
+    }
+}
+
+void GameHarness::stepTaking(int frames, double ms) {
+    for (int i = 0; i < frames; ++i) {
+        clock->advanceMillis(ms);
+        app->frame();
+    }
+}
+
+bool GameHarness::waitFor(const std::function<bool()>& cond, int maxFrames) {
+    for (int i = 0; i < maxFrames; ++i) {
+        if (cond()) return true;
+        step();
+    }
+    return cond();
+}
+
+bool GameHarness::waitLoaded(int maxFrames) {
+    return waitFor([this] { return main().sceneInLoading() == nullptr; }, maxFrames);
+}
+
+void GameHarness::sample(engine::RawPointer::Kind kind, engine::Point p) {
+    engine::RawPointer s;
+    s.kind = kind;
+    s.stagePoint = p;
+    s.timeMs = clock->millis();
+    app->pointer(s);
+    step();
+}
+
+void GameHarness::press(engine::Point p) {
+    sample(engine::RawPointer::Kind::Down, p);
+}
+void GameHarness::move(engine::Point p) {
+    sample(engine::RawPointer::Kind::Move, p);
+}
+void GameHarness::release(engine::Point p) {
+    sample(engine::RawPointer::Kind::Up, p);
+}
+
+void GameHarness::tap(engine::Point p) {
+    press(p);
+    release(p);
+}
+
+bool GameHarness::centreOf(const std::string& path, engine::Point& out) const {
+    engine::DisplayPtr o = stage->find(path);
+    if (!o) return false;
+    engine::Rect r = o->getBounds(nullptr);
+    if (r.empty()) return false;
+    out = {r.x + r.w / 2, r.y + r.h / 2};
+    return true;
+}
+
+bool GameHarness::tap(const std::string& path) {
+    engine::Point p;
+    if (!centreOf(path, p)) return false;
+    tap(p);
+    return true;
+}

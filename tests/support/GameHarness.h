@@ -1,0 +1,69 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/display/Stage.h"
+#include "engine/platform/BrowserOpener.h"
+#include "engine/platform/Clock.h"
+#include "engine/platform/KeyValueStore.h"
+#include "engine/platform/Platform.h"
+#include "engine/platform/RecordingHttpClient.h"
+#include "src/shell/GameApp.h"
+#include "src/shell/Main.h"
+
+// The whole game on the headless platform, for play tests: an exact clock (1/30 s a frame),
+// a seeded random source, save records in memory (or in a directory), and recorded pages and
+// requests. Drive it with presses and releases on stage points or instance paths, step frames,
+// and wait for a condition with a frame bound.
+class GameHarness {
+  public:
+    struct Setup {
+        uint64_t seed = 1;
+        int screenWidth = 640;
+        int screenHeight = 960;
+        std::string saveDir;         // empty: a MemoryStore
+        engine::ValueRecord record;  // preset save record ("tobrel") for a MemoryStore
+        std::string domain;
+        bool start = true;  // run Main's start-up in the constructor
+    };
+
+    GameHarness() : GameHarness(Setup{}) {}
+    explicit GameHarness(Setup setup);
+    ~GameHarness();
+
+    engine::Platform platform;
+    engine::ManualClock* clock = nullptr;
+    engine::MemoryStore* memoryStore = nullptr;  // null with a saveDir
+    engine::RecordingHttpClient* http = nullptr;
+    engine::RecordingBrowserOpener* browser = nullptr;
+    engine::StagePtr stage;
+    std::unique_ptr<GameApp> app;
+
+    Main& main() { return app->main(); }
+    engine::KeyValueRecord& so() { return *app->main().so; }
+
+    // Runs n frames, each 1/30 s.
+    void step(int frames = 1);
+    // Runs n frames, each taking ms milliseconds of the clock (a slow device).
+    void stepTaking(int frames, double ms);
+    // Steps until cond holds, at most maxFrames; true when it held.
+    bool waitFor(const std::function<bool()>& cond, int maxFrames);
+    // Waits for the loading gate to end (the top scene started).
+    bool waitLoaded(int maxFrames = 120);
+
+    // Pointer samples at stage points, dispatched in the next frame (which these run).
+    void press(engine::Point p);
+    void move(engine::Point p);
+    void release(engine::Point p);
+    void tap(engine::Point p);
+    // The centre of an instance path's stage bounds, below the stage ("a.b.c"); false when
+    // there is no such object.
+    bool centreOf(const std::string& path, engine::Point& out) const;
+    // Press and release on an instance path, with a frame between; false when it is missing.
+    bool tap(const std::string& path);
+
+  private:
+    void sample(engine::RawPointer::Kind kind, engine::Point p);
+};
