@@ -33,13 +33,15 @@ bool GameApp::start() {
         std::fprintf(stderr, "velmora: cannot load the game's assets: %s\n", e.what());
         return false;
     }
+    for (const char* symbol : {"Main", "TitleScene", "GameScene"}) {
+        if (!library_.has(symbol)) {
+            std::fprintf(stderr, "velmora: the layouts have no symbol '%s'\n", symbol);
+            return false;
+        }
+    }
     MainServices services{platform_,          scheduler_,       library_,
                           pictures_.lookup(), std::move(texts), settings_.domain};
     main_ = library_.createWith<Main>("Main", std::move(services));
-    if (!main_) {
-        std::fprintf(stderr, "velmora: the layouts have no symbol 'Main'\n");
-        return false;
-    }
     main_->name = "main";
     stage_.addChild(main_);
     main_->startUp();

@@ -4,8 +4,10 @@
 #include <cstdio>
 
 #include "src/common/MyUtil.h"
+#include "src/game/GameScene.h"
 #include "src/shell/DeviceGeometry.h"
 #include "src/shell/SaveData.h"
+#include "src/shell/TitleScene.h"
 
 namespace {
 constexpr double kTapDistance = 30;
@@ -117,12 +119,16 @@ void Main::switchScene(bool toGameScene) {
     sceneDel();
 
     std::shared_ptr<TopScene> scene;
-    const char* symbol = toGameScene ? "GameScene" : "TitleScene";
-    scene = services_.library.createWith<TopScene>(symbol);
-    if (!scene) scene = std::make_shared<TopScene>();  // a scene not built yet shows empty
-    scene->name = symbol;
+    if (toGameScene) {
+        gameScene = services_.library.createWith<GameScene>("GameScene", *this);
+        scene = gameScene;
+    } else {
+        titleScene = services_.library.createWith<TitleScene>("TitleScene", *this);
+        scene = titleScene;
+    }
+    if (!scene) return;  // GameApp makes sure at start-up that both layouts exist
+    scene->name = toGameScene ? "GameScene" : "TitleScene";
     addChild(scene);
-    (toGameScene ? gameScene : titleScene) = scene;
 
     toLoading();
     preparing_ = scene;
@@ -132,10 +138,12 @@ void Main::switchScene(bool toGameScene) {
 }
 
 void Main::sceneDel() {
-    for (auto* slot : {&titleScene, &gameScene}) {
-        if (!*slot) continue;
-        std::shared_ptr<TopScene> old = std::move(*slot);
-        slot->reset();
+    std::shared_ptr<TopScene> old;
+    if (titleScene) old = std::move(titleScene);
+    if (gameScene) old = std::move(gameScene);
+    titleScene.reset();
+    gameScene.reset();
+    if (old) {
         old->_remove();
         old->removeFromParent();
     }

@@ -16,6 +16,9 @@
 #include "src/shell/Tables.h"
 #include "src/shell/TopScene.h"
 
+class TitleScene;
+class GameScene;
+
 // What the runtime hands the app object when it makes it.
 struct MainServices {
     engine::Platform& platform;
@@ -56,8 +59,8 @@ class Main : public engine::Clip {
     int64_t fpsCheckTime = 0;
     int fpsRetryCnt = 0;
     int INIT_STEP = 0;
-    std::shared_ptr<TopScene> titleScene;
-    std::shared_ptr<TopScene> gameScene;
+    std::shared_ptr<TitleScene> titleScene;
+    std::shared_ptr<GameScene> gameScene;
     int infoDialogFlg = 0;
     double _downX = 0;
     double _downY = 0;
