@@ -1,5 +1,16 @@
 #include "src/shell/SymbolClasses.h"
 
 #include "engine/timeline/SymbolLibrary.h"
+#include "src/frontdesk/FrontScene.h"
+#include "src/game/OfficeScene.h"
+#include "src/menu/SettingPanel.h"
 
-void bindSymbolClasses(engine::SymbolLibrary& /*library*/) {}
+// One line per class; keep them grouped by folder.
+void bindSymbolClasses(engine::SymbolLibrary& library) {
+    // game/
+    library.bind<OfficeScene>("OfficeScene");
+    // frontdesk/
+    library.bind<FrontScene>("FrontScene");
+    // menu/
+    library.bind<SettingPanel>("SettingPanel");
+}
