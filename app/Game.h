@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/display/Stage.h"
+#include "engine/input/InputDispatcher.h"
 #include "engine/input/RawPointer.h"
 #include "engine/platform/Platform.h"
 
@@ -19,6 +20,8 @@ class Game {
     virtual void start(engine::Stage& stage, engine::Platform& platform) = 0;
     virtual void frame() = 0;
     virtual void pointer(const engine::RawPointer& p) = 0;
+    // The dispatcher that input scripts feed; null when the game has none.
+    virtual engine::InputDispatcher* input() { return nullptr; }
 };
 
 // The game this binary runs (the engine's demo scene with --demo).

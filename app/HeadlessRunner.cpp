@@ -2,13 +2,29 @@
 
 #include "app/Runner.h"
 #include "app/Screenshots.h"
+#include "engine/input/InputScript.h"
 #include "engine/platform/Clock.h"
 #include "engine/render/Fonts.h"
+
+namespace {
+constexpr int kMaxScriptFrames = 30 * 60 * 60;  // an hour of game time
+}
 
 // No window: a manual clock moved exactly 1/30 s per frame, frames as fast as they go.
 int runHeadless(const Options& options, Game& game) {
     std::string err;
     if (!engine::installFontTextMetrics(&err)) std::fprintf(stderr, "velmora: %s\n", err.c_str());
+
+    std::unique_ptr<engine::InputScriptPlayer> script;
+    if (!options.inputFile.empty()) {
+        engine::InputScript parsed;
+        std::vector<std::string> errors;
+        if (!engine::InputScript::load(options.inputFile, parsed, errors)) {
+            for (const auto& e : errors) std::fprintf(stderr, "velmora: %s\n", e.c_str());
+            return 2;
+        }
+        script = std::make_unique<engine::InputScriptPlayer>(std::move(parsed));
+    }
 
     engine::Platform platform;
     auto clock = std::make_unique<engine::ManualClock>();
@@ -24,17 +40,26 @@ int runHeadless(const Options& options, Game& game) {
     platform.lifecycle.fireActivate();  // as at every launch
 
     Screenshots shots(options, platform.device.screenWidth, platform.device.screenHeight);
-    const int frames = options.frames >= 0 ? options.frames : Options::kDefaultHeadlessFrames;
+    // With an input script and no --frames, the run lasts until the script is over.
+    const bool untilScriptEnds = script && options.frames < 0;
+    const int frames = options.frames >= 0 ? options.frames
+                       : untilScriptEnds   ? kMaxScriptFrames
+                                           : Options::kDefaultHeadlessFrames;
     const double rate = engine::Stage::kNominalFrameRate;
     int n = 0;
-    while (n < frames && !platform.lifecycle.quitRequested()) {
+    while (n < frames && !platform.lifecycle.quitRequested() &&
+           !(untilScriptEnds && script->finished())) {
         ++n;
         // Whole microseconds that never drift: frame n ends at n / 30 s.
         int64_t target = static_cast<int64_t>(n * 1000000.0 / rate);
         int64_t before = static_cast<int64_t>((n - 1) * 1000000.0 / rate);
         manual->advanceMicros(target - before);
+        std::vector<std::string> scriptShots;
+        if (script && game.input())
+            scriptShots = script->beforeFrame(*game.input(), *stage, manual->millis()).screenshots;
         if (stage->frameRate > 0) game.frame();
         shots.afterFrame(n, *stage);
+        for (const auto& file : scriptShots) shots.shoot(*stage, file);
     }
     shots.atEnd(*stage);
     platform.lifecycle.fireExit();

@@ -55,6 +55,7 @@ const char* usageText() {
            "  --save-dir DIR          keep save records in DIR\n"
            "  --appserver HOST[:PORT] the app server to talk to\n"
            "  --input FILE            a script of pointer input to play\n"
+           "  --contact-sheet FILE.png  write every picture of the game in a grid, then exit\n"
            "  --demo                  show the engine's demo scene instead of the game\n"
            "  --help                  show this text\n"
            "  --version               show the version\n";
@@ -122,6 +123,9 @@ ParsedOptions parseOptions(int argc, const char* const* argv) {
         } else if (arg == "--appserver") {
             if (!needValue() || !parseHost(value, o.appserverHost, o.appserverPort))
                 return bad("--appserver needs HOST or HOST:PORT (letters, digits, '.', '-')");
+        } else if (arg == "--contact-sheet") {
+            if (!needValue() || value.empty()) return bad("--contact-sheet needs a file name");
+            o.contactSheet = std::string(value);
         } else if (arg == "--demo") {
             o.demo = true;
         } else if (arg == "--input") {

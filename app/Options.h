@@ -18,7 +18,8 @@ struct Options {
     std::string appserverHost;  // empty: none
     int appserverPort = 0;      // 0: not given
     std::string inputFile;
-    bool demo = false;  // the engine's demo scene instead of the game
+    std::string contactSheet;  // write every picture in a grid to this PNG, then exit
+    bool demo = false;         // the engine's demo scene instead of the game
     bool help = false;
     bool version = false;
 

@@ -21,9 +21,9 @@ class Screenshots {
     // After the last frame.
     void atEnd(const engine::Stage& stage);
     bool failed() const { return failed_; }
+    void shoot(const engine::Stage& stage, const std::string& path);
 
   private:
-    void shoot(const engine::Stage& stage, const std::string& path);
     const Options& options_;
     int width_, height_;
     std::unique_ptr<engine::OffscreenRenderer> renderer_;

@@ -47,6 +47,8 @@ class VelmoraGame : public Game {
         if (app_) app_->pointer(p);
     }
 
+    engine::InputDispatcher* input() override { return app_ ? &app_->input() : nullptr; }
+
   private:
     Options options_;
     std::unique_ptr<GameApp> app_;

@@ -3,6 +3,23 @@
 #include "app/Game.h"
 #include "app/Options.h"
 #include "app/Runner.h"
+#include "engine/render/ContactSheet.h"
+#include "engine/render/Fonts.h"
+
+namespace {
+
+int writeContactSheet(const std::string& path) {
+    std::string err;
+    if (!engine::installFontTextMetrics(&err)) std::fprintf(stderr, "velmora: %s\n", err.c_str());
+    engine::PictureLibrary pictures;
+    engine::ContactSheetResult r = engine::renderContactSheet(pictures, path);
+    if (!r.written) std::fprintf(stderr, "velmora: contact sheet: %s\n", r.error.c_str());
+    for (const auto& name : r.unreadable)
+        std::fprintf(stderr, "velmora: picture '%s' could not be read\n", name.c_str());
+    return r.written && r.unreadable.empty() ? 0 : 1;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     ParsedOptions parsed = parseOptions(argc, argv);
@@ -19,6 +36,7 @@ int main(int argc, char** argv) {
         std::printf("velmora %s\n", VELMORA_VERSION);
         return 0;
     }
+    if (!o.contactSheet.empty()) return writeContactSheet(o.contactSheet);
     auto game = makeGame(o);
     return o.headless ? runHeadless(o, *game) : runWindow(o, *game);
 }

@@ -286,3 +286,23 @@ TEST(SymbolLibraryTest, ALoadFailingHalfwayKeepsTheLibraryAsItWas) {
     auto fine = lib.create("Fine");
     EXPECT_TRUE(std::dynamic_pointer_cast<Office>(fine->find("o")));
 }
+
+namespace {
+class OfficeWithOwner : public Office {
+  public:
+    OfficeWithOwner(const ClipContent& c, std::string& owner) : Office(c), ownerName(owner) {}
+    std::string& ownerName;
+};
+}  // namespace
+
+TEST(SymbolLibraryTest, CodeCanMakeASymbolAsAClassWithArguments) {
+    SymbolLibrary lib = nestedLibrary();
+    std::string owner = "shell";
+    journal.clear();
+    auto o = lib.createWith<OfficeWithOwner>("Office", owner);
+    ASSERT_TRUE(o);
+    EXPECT_EQ(&o->ownerName, &owner);
+    ASSERT_TRUE(o->window);  // the layout's bound children are still their classes
+    EXPECT_TRUE(o->window->in);
+    EXPECT_EQ(lib.createWith<OfficeWithOwner>("NoSuchSymbol", owner), nullptr);
+}
