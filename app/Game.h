@@ -20,6 +20,8 @@ class Game {
     virtual void start(engine::Stage& stage, engine::Platform& platform) = 0;
     virtual void frame() = 0;
     virtual void pointer(const engine::RawPointer& p) = 0;
+    // The run is over: let go of the stage and the platform, which die with the runner.
+    virtual void stop() {}
     // The dispatcher that input scripts feed; null when the game has none.
     virtual engine::InputDispatcher* input() { return nullptr; }
 };

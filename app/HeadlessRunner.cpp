@@ -63,6 +63,7 @@ int runHeadless(const Options& options, Game& game) {
     }
     shots.atEnd(*stage);
     platform.lifecycle.fireExit();
+    game.stop();
     if (platform.lifecycle.quitRequested() && platform.lifecycle.exitCode() != 0)
         return platform.lifecycle.exitCode();
     return shots.failed() ? 1 : 0;

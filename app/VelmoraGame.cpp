@@ -47,6 +47,8 @@ class VelmoraGame : public Game {
         if (app_) app_->pointer(p);
     }
 
+    void stop() override { app_.reset(); }
+
     engine::InputDispatcher* input() override { return app_ ? &app_->input() : nullptr; }
 
   private:

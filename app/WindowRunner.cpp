@@ -105,6 +105,7 @@ int runWindow(const Options& options, Game& game) {
     }
     shots.atEnd(*stage);
     if (!window->closed()) platform.lifecycle.fireExit();
+    game.stop();
     if (platform.lifecycle.quitRequested()) return platform.lifecycle.exitCode();
     return shots.failed() ? 1 : 0;
 }
