@@ -1,0 +1,164 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <string>
+#include <thread>
+
+#include "engine/platform/HeadlessAudio.h"
+#include "engine/platform/SdlAudio.h"
+#include "engine/platform/TaskQueue.h"
+
+using engine::SdlAudio;
+using engine::TaskQueue;
+
+namespace {
+
+// Runs the main thread's queue until pred holds or the time is up.
+template <class Pred>
+bool pumpUntil(TaskQueue& q, Pred pred, int ms = 2000) {
+    auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    while (std::chrono::steady_clock::now() < until) {
+        q.runPending();
+        if (pred()) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return false;
+}
+
+struct SdlAudioFixture : ::testing::Test {
+    TaskQueue queue;
+    std::unique_ptr<SdlAudio> audio;
+    void SetUp() override {
+        std::string why;
+        audio = SdlAudio::open(VELMORA_SOUND_DIR, queue, &why);
+        if (!audio) GTEST_SKIP() << "no mixer even on the dummy driver: " << why;
+    }
+};
+
+// Sets an environment variable for one scope.
+struct EnvOverride {
+    std::string name, old;
+    bool had;
+    EnvOverride(const char* n, const char* value) : name(n) {
+        const char* o = std::getenv(n);
+        had = o != nullptr;
+        if (had) old = o;
+        setenv(n, value, 1);
+    }
+    ~EnvOverride() {
+        if (had) {
+            setenv(name.c_str(), old.c_str(), 1);
+        } else {
+            unsetenv(name.c_str());
+        }
+    }
+};
+
+}  // namespace
+
+TEST(SdlAudioGain, UnityMixesAtHalfScaleAndTwoReachesFullScale) {
+    struct Case {
+        double gain;
+        int mixer;
+    } cases[] = {{0, 0}, {0.5, 32}, {0.7, 45}, {1, 64}, {2, 128}, {3, 128}, {-1, 0}};
+    for (const auto& c : cases) EXPECT_EQ(SdlAudio::mixerVolume(c.gain), c.mixer) << c.gain;
+}
+
+TEST_F(SdlAudioFixture, PlaysStopsAndChangesVolumeOfAKeptChannel) {
+    auto music = audio->play("OfficeSound", 10000, 1.0);
+    EXPECT_TRUE(audio->isPlaying(music));
+    audio->setVolume(music, 0.0);
+    audio->setVolume(music, 2.0);
+    EXPECT_TRUE(audio->isPlaying(music));
+    audio->stop(music);
+    EXPECT_FALSE(audio->isPlaying(music));
+    audio->stop(music);  // twice is harmless
+    audio->stop(engine::kNoSound);
+}
+
+TEST_F(SdlAudioFixture, EndOfSoundArrivesOnTheMainThreadOnceAndNeverAfterAStop) {
+    const auto mainId = std::this_thread::get_id();
+    std::vector<std::string> ended;
+    bool onMain = true;
+    audio->setEndListener([&](engine::SoundHandle, const std::string& name) {
+        onMain = onMain && std::this_thread::get_id() == mainId;
+        ended.push_back(name);
+    });
+    auto click = audio->play("ClickSound", 1, 1.0);
+    auto stopped = audio->play("AutoDoorSound", 1, 1.0);
+    audio->stop(stopped);
+    ASSERT_TRUE(pumpUntil(queue, [&] { return !ended.empty(); })) << "no end event";
+    EXPECT_FALSE(audio->isPlaying(click));
+    pumpUntil(
+        queue, [] { return false; }, 300);  // time for a stray event to show up
+    EXPECT_EQ(ended, std::vector<std::string>{"ClickSound"});
+    EXPECT_TRUE(onMain);
+}
+
+TEST_F(SdlAudioFixture, AHandleKeptAfterItsSoundEndedTouchesNoNewerSound) {
+    auto click = audio->play("ClickSound", 1, 1.0);
+    ASSERT_TRUE(pumpUntil(queue, [&] { return !audio->isPlaying(click); }));
+    auto music = audio->play("OfficeSound", 10000, 1.0);  // may take the freed channel
+    audio->stop(click);
+    audio->setVolume(click, 0.0);
+    EXPECT_TRUE(audio->isPlaying(music));
+    audio->stopAll();
+    EXPECT_FALSE(audio->isPlaying(music));
+}
+
+TEST_F(SdlAudioFixture, UnplayableNamesReportOnceAndComeBackOver) {
+    struct Case {
+        const char* name;
+        const char* message;
+    } cases[] = {{"NoSuchSound", "NoSuchSound.wav"},
+                 {"../sounds/ClickSound", "not a sound name"},
+                 {"", "not a sound name"}};
+    for (const auto& c : cases) {
+        testing::internal::CaptureStderr();
+        auto h = audio->play(c.name, 1, 1.0);
+        audio->play(c.name, 1, 1.0);
+        std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_NE(h, engine::kNoSound);
+        EXPECT_FALSE(audio->isPlaying(h)) << c.name;
+        EXPECT_NE(err.find(c.message), std::string::npos) << err;
+        EXPECT_EQ(err.find('\n'), err.size() - 1) << "one message: " << err;
+    }
+}
+
+TEST_F(SdlAudioFixture, ManyOverlappingEffectsAllGetChannels) {
+    std::vector<engine::SoundHandle> hs;
+    for (int i = 0; i < 40; ++i) hs.push_back(audio->play("AutoDoorSound", 1, 0.5));
+    for (auto h : hs) EXPECT_TRUE(audio->isPlaying(h));
+}
+
+TEST_F(SdlAudioFixture, OnlyOneMixerOpensAtATime) {
+    TaskQueue other;
+    std::string why;
+    EXPECT_EQ(SdlAudio::open(VELMORA_SOUND_DIR, other, &why), nullptr);
+    EXPECT_NE(why.find("already open"), std::string::npos);
+}
+
+TEST(DesktopAudio, NoDeviceRunsSilentWithOneMessage) {
+    EnvOverride driver("SDL_AUDIODRIVER", "no_such_driver");
+    TaskQueue queue;
+    testing::internal::CaptureStderr();
+    auto audio = engine::openDesktopAudio(VELMORA_SOUND_DIR, queue);
+    std::string err = testing::internal::GetCapturedStderr();
+    ASSERT_NE(audio, nullptr);
+    EXPECT_NE(dynamic_cast<engine::HeadlessAudio*>(audio.get()), nullptr);
+    EXPECT_NE(err.find("runs silent"), std::string::npos) << err;
+    EXPECT_EQ(err.find('\n'), err.size() - 1) << err;
+
+    testing::internal::CaptureStderr();
+    auto h = audio->play("PhoneSound", 10000, 1.0);
+    audio->setVolume(h, 0);
+    audio->stop(h);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+}
+
+TEST(DesktopAudio, DummyDriverOpensTheRealMixer) {
+    TaskQueue queue;
+    auto audio = engine::openDesktopAudio(VELMORA_SOUND_DIR, queue);
+    EXPECT_NE(dynamic_cast<SdlAudio*>(audio.get()), nullptr);
+}
