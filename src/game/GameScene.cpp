@@ -1,5 +1,231 @@
 #include "src/game/GameScene.h"
 
-#include "src/shell/Main.h"
+#include <iostream>
 
-GameScene::GameScene(const engine::ClipContent& layout, Main& m) : TopScene(layout), main(m) {}
+#include "src/common/MyUtil.h"
+#include "src/frontdesk/FrontScene.h"
+#include "src/game/OfficeScene.h"
+#include "src/menu/SettingPanel.h"
+#include "src/shell/Main.h"
+#include "src/shell/SaveData.h"
+
+namespace {
+// The shell's sounds arrive with MainSound; until Main offers them the payment is silent.
+template <class M>
+void payingSound(M& m) {
+    if constexpr (requires { m.hensai2SE(); }) m.hensai2SE();
+}
+
+}  // namespace
+
+GameScene::GameScene(const engine::ClipContent& layout, Main& m)
+    : TopScene(layout), main(m), so(*m.so) {
+    _base = findAs<engine::Clip>("_base");
+    fadeoutMC = find("fadeoutMC");
+    if (!_base) std::cerr << "GameScene: the layout has no _base clip\n";
+    if (fadeoutMC)
+        fadeoutMC->visible = false;
+    else
+        std::cerr << "GameScene: the layout has no fadeoutMC\n";
+
+    _loadSaveData();
+
+    setting_pop = findAs<SettingPanel>("_setting");
+    if (setting_pop)
+        setting_pop->_init(*this);
+    else
+        std::cerr << "GameScene: the layout has no SettingPanel _setting\n";
+}
+
+GameScene::~GameScene() = default;
+
+void GameScene::_start() {
+    office_start(false);
+}
+
+void GameScene::_remove() {
+    if (tween) {
+        tween->clearOnComplete();
+        tween->stop();
+        tween.reset();
+    }
+    destroyScenes();
+}
+
+void GameScene::isInterAdStarting(bool starting) {
+    interAdStarting_ = starting;
+    if (!frontScene || !frontScene->isStart()) return;
+    if (starting)
+        frontScene->_pause();
+    else if (frontScene->isPause())
+        frontScene->_moveStart();
+}
+
+void GameScene::after_Review() {
+    _save();
+    _loadSaveData();
+    header_reload();
+}
+
+void GameScene::payMoney(double amount) {
+    money -= amount;
+    header_reload();
+    if (!officeScene) return;
+    payingSound(main);
+    if (auto bills = officeScene->findAs<engine::Clip>("_header.billEffect")) {
+        bills->visible = true;
+        bills->gotoAndPlay(1);
+    }
+}
+
+void GameScene::header_reload() {
+    if (frontScene) frontScene->header_reload();
+    if (officeScene) officeScene->header_reload();
+    if (setting_pop) setting_pop->_reload();
+}
+
+bool GameScene::check_tutorialEnd() const {
+    return SaveData::readInt(so, "tutorialEndFlg") != 0;
+}
+
+bool GameScene::isMaxResult(double total) {
+    if (!(SaveData::readNumber(so, "maxResult") < total)) return false;
+    so.set("maxResult", total);
+    so.flush();
+    return true;
+}
+
+void GameScene::play_ending(bool canSkip) {
+    if (SaveData::readInt(so, "played_ending") == 0) {
+        so.set("played_ending", 1);
+        so.flush();
+    }
+    // MOVIE SEAM: the ending plays through MovieClass once it exists; until then the game
+    // goes straight back to the title.
+    (void)canSkip;
+    main.toTitle();
+}
+
+// --- scene switches ---
+
+namespace {
+template <class Scene>
+void destroyScene(std::shared_ptr<Scene>& scene) {
+    if (!scene) return;
+    std::shared_ptr<Scene> s = std::move(scene);
+    scene.reset();
+    s->visible = false;
+    s->_remove();
+    s->removeFromParent();
+}
+}  // namespace
+
+void GameScene::destroyScenes() {
+    destroyScene(frontScene);
+    destroyScene(officeScene);
+}
+
+// New scenes go directly above _base, so the menu panel and the overlay stay over them.
+static int aboveBase(const GameScene& g) {
+    int i = g._base ? g.getChildIndex(g._base.get()) : -1;
+    return i + 1;
+}
+
+void GameScene::office_start(bool countUp) {
+    officeScene = main.library().createAs<OfficeScene>("OfficeScene");
+    if (!officeScene) {
+        std::cerr << "GameScene: no OfficeScene symbol to open the office with\n";
+        return;
+    }
+    officeScene->_init(*this);
+    addChildAt(officeScene, aboveBase(*this));
+    officeScene->x = 0;
+    officeScene->y = 0;
+    officeScene->visible = true;
+    officeScene->_start(countUp);
+    header_reload();
+}
+
+void GameScene::front_start() {
+    frontScene = main.library().createAs<FrontScene>("FrontScene");
+    if (!frontScene) {
+        std::cerr << "GameScene: no FrontScene symbol to open the front desk with\n";
+        return;
+    }
+    frontScene->_init(*this);
+    addChildAt(frontScene, aboveBase(*this));
+    frontScene->x = 0;
+    frontScene->y = 0;
+    frontScene->visible = true;
+    frontScene->_start(MyUtil::clone(engine::Value(lendArray)));
+    header_reload();
+}
+
+void GameScene::fade(double from, double to, std::function<void()> done) {
+    if (tween) {  // a new switch replaces a running one
+        tween->clearOnComplete();
+        tween->stop();
+    }
+    tween = main.scheduler().tweens().tween(fadeoutMC, 0.5);
+    tween->fromTo(engine::Prop::Alpha, from, to);
+    tween->onComplete([this, done = std::move(done)] {
+        tween.reset();
+        done();
+    });
+    tween->play();
+}
+
+void GameScene::toFront(int boostRank) {
+    boostLv = boostRank;
+    if (!fadeoutMC) {
+        destroyScenes();
+        front_start();
+        return;
+    }
+    fadeoutMC->x = 0;
+    fadeoutMC->y = 0;
+    fadeoutMC->visible = true;
+    fade(0, 1, [this] {
+        destroyScenes();
+        fade(1, 0.6, [this] {
+            front_start();
+            fadeoutMC->visible = false;
+        });
+    });
+}
+
+void GameScene::toOffice(bool fromFront) {
+    fromFrontFlg = fromFront;
+    if (!fadeoutMC) {
+        destroyScenes();
+        office_start(fromFrontFlg);
+        return;
+    }
+    fadeoutMC->x = 0;
+    fadeoutMC->y = 0;
+    fadeoutMC->visible = true;
+    fade(0, 1, [this] {
+        destroyScenes();
+        fade(1, 0, [this] {
+            fadeoutMC->visible = false;
+            office_start(fromFrontFlg);
+        });
+    });
+}
+
+void GameScene::pushSettingBtn() {
+    if (!setting_pop) return;
+    if (setting_pop->isStart()) {
+        close_setting();
+        return;
+    }
+    setting_pop->x = -100;
+    setting_pop->y = -100;
+    setting_pop->visible = true;
+    setting_pop->_start();
+}
+
+void GameScene::close_setting() {
+    if (setting_pop) setting_pop->_end();
+    if (frontScene && frontScene->isStart() && frontScene->isPause()) frontScene->close_setting();
+}
