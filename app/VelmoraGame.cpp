@@ -6,7 +6,9 @@
 #include "app/Options.h"
 #include "engine/platform/BrowserOpener.h"
 #include "engine/platform/CurlHttpClient.h"
+#include "engine/platform/HeadlessAudio.h"
 #include "engine/platform/JsonFileStore.h"
+#include "engine/platform/SdlAudio.h"
 #include "src/ads/AppServer.h"
 #include "src/shell/GameApp.h"
 
@@ -22,6 +24,10 @@ class VelmoraGame : public Game {
             options_.saveDir.empty() ? engine::JsonFileStore::defaultDir() : options_.saveDir;
         platform.store = std::make_unique<engine::JsonFileStore>(dir);
         platform.http = std::make_unique<engine::CurlHttpClient>(platform.mainThread);
+        if (platform.headless)
+            platform.audio = std::make_unique<engine::HeadlessAudio>(&platform.mainThread);
+        else
+            platform.audio = engine::openDesktopAudio(VELMORA_SOUND_DIR, platform.mainThread);
         if (platform.headless)
             platform.browser = std::make_unique<engine::RecordingBrowserOpener>();
         else

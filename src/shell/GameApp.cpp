@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <exception>
 
+#include "engine/platform/AudioService.h"
 #include "src/shell/Main.h"
 #include "src/shell/SymbolClasses.h"
 
@@ -42,6 +43,10 @@ bool GameApp::start() {
     MainServices services{platform_,          scheduler_,       library_,
                           pictures_.lookup(), std::move(texts), settings_.domain};
     main_ = library_.createWith<Main>("Main", std::move(services));
+    // Sound cues of frame scripts play as one-shot effects.
+    library_.setSoundHook([this](const std::string& sound) {
+        if (platform_.audio && main_) platform_.audio->play(sound, 1, main_->soundTransform100);
+    });
     main_->name = "main";
     stage_.addChild(main_);
     main_->startUp();

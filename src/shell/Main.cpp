@@ -17,11 +17,12 @@ constexpr int kSlowWindowsBeforeLowQuality = 5;
 }  // namespace
 
 Main::Main(const engine::ClipContent& layout, MainServices services)
-    : Clip(layout), services_(std::move(services)) {
+    : Clip(layout), MainSound(services.platform.audio.get()), services_(std::move(services)) {
     // The field initialisers: the save record, the bitmap cache.
     domain = services_.domain;
     textMasta = std::move(services_.textMasta);
     if (services_.platform.store) so = services_.platform.store->open(appName);
+    if (so) setSoundRecord({[this](int32_t v) { so->set("soundNg", v); }, [this] { so->flush(); }});
     _bitmapMasta = std::make_unique<BitMapMasta>(services_.pictures);
     loading = std::dynamic_pointer_cast<engine::Clip>(getChildByName("loading"));
     if (loading) {
@@ -57,10 +58,11 @@ void Main::startUp() {
 
     // Switches from the record. pushNg is written back and flushed at once.
     if (so) {
-        soundNg = SaveData::readSwitch(*so, "soundNg");
+        int32_t storedSound = SaveData::readSwitch(*so, "soundNg");
         pushNg = SaveData::readSwitch(*so, "pushNg");
         so->set("pushNg", pushNg);
         so->flush();
+        startSoundSwitch(storedSound);
     }
 
     _tables = std::make_unique<Tables>(textMasta);
@@ -148,16 +150,20 @@ void Main::sceneDel() {
         old->removeFromParent();
     }
     preparing_.reset();
+    seStop();
 }
 
 void Main::toLoading() {
-    if (!loading) return;
-    raiseToTop(loading.get());
-    if (loading->parent() != this) addChild(loading);
-    loading->x = 320;
-    loading->y = 480;
-    loading->visible = true;
-    loading->gotoAndPlay(1);
+    if (loading) {
+        if (loading->parent() != this) addChild(loading);
+        raiseToTop(loading.get());
+        loading->x = 320;
+        loading->y = 480;
+        loading->visible = true;
+        loading->gotoAndPlay(1);
+    }
+    // (The footer and header banners stop here once the ad slots exist.)
+    setMainSound(98);
 }
 
 void Main::startLoadingWindow() {

@@ -12,6 +12,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/timeline/SymbolLibrary.h"
 #include "src/shell/BitMapMasta.h"
+#include "src/shell/MainSound.h"
 #include "src/shell/MasterText.h"
 #include "src/shell/Tables.h"
 #include "src/shell/TopScene.h"
@@ -30,9 +31,9 @@ struct MainServices {
 };
 
 // The app object: the root of the game's display for the whole run. It owns the save record,
-// the master tables, the bitmap cache and the one top scene (title or game), switches between
-// the two behind the loading gate, keeps the tap guard and counts play time.
-class Main : public engine::Clip {
+// the master tables, the bitmap cache, the sounds and the one top scene (title or game), switches
+// between the two behind the loading gate, keeps the tap guard and counts play time.
+class Main : public engine::Clip, public MainSound {
   public:
     Main(const engine::ClipContent& layout, MainServices services);
     ~Main() override;
@@ -69,7 +70,6 @@ class Main : public engine::Clip {
     int timerCnt = 0;
     double houchiCnter = 0;
     int chudanFlg = 0;
-    int soundNg = 0;
     int pushNg = 0;
 
     // Owned objects.

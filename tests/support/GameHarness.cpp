@@ -31,6 +31,9 @@ GameHarness::GameHarness(Setup setup) {
     auto h = std::make_unique<engine::RecordingHttpClient>(platform.mainThread);
     http = h.get();
     platform.http = std::move(h);
+    auto a = std::make_unique<engine::HeadlessAudio>(&platform.mainThread);
+    audio = a.get();
+    platform.audio = std::move(a);
     auto b = std::make_unique<engine::RecordingBrowserOpener>();
     browser = b.get();
     platform.browser = std::move(b);

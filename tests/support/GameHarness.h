@@ -7,6 +7,7 @@
 #include "engine/display/Stage.h"
 #include "engine/platform/BrowserOpener.h"
 #include "engine/platform/Clock.h"
+#include "engine/platform/HeadlessAudio.h"
 #include "engine/platform/KeyValueStore.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/RecordingHttpClient.h"
@@ -38,6 +39,7 @@ class GameHarness {
     engine::MemoryStore* memoryStore = nullptr;  // null with a saveDir
     engine::RecordingHttpClient* http = nullptr;
     engine::RecordingBrowserOpener* browser = nullptr;
+    engine::HeadlessAudio* audio = nullptr;  // records every play, stop and volume change
     engine::StagePtr stage;
     std::unique_ptr<GameApp> app;
 

@@ -151,7 +151,7 @@ TEST(StartUp, DeviceGeometryComesFromTheScreen) {
     EXPECT_EQ(h.main().displaynHeight, 1136);
 }
 
-TEST(StartUp, AFreshRecordOnDiskHoldsOnlyThePushSwitchUntilALaterFlush) {
+TEST(StartUp, AFreshRecordOnDiskHoldsOnlyTheSwitchesUntilALaterFlush) {
     ScratchDir dir;
     GameHarness::Setup s;
     s.saveDir = dir.path();
@@ -162,8 +162,10 @@ TEST(StartUp, AFreshRecordOnDiskHoldsOnlyThePushSwitchUntilALaterFlush) {
         ASSERT_TRUE(onDisk.has_value());
         auto rec = onDisk->asRecord();
         ASSERT_TRUE(rec);
-        EXPECT_EQ(rec->size(), 1u);
+        // The two switches, written back and flushed at start-up, and nothing else.
+        EXPECT_EQ(rec->size(), 2u);
         EXPECT_EQ(onDisk->get("pushNg"), engine::Value(0));
+        EXPECT_EQ(onDisk->get("soundNg"), engine::Value(0));
         // The defaults are in the record in memory; a later writer's flush stores them.
         ASSERT_TRUE(h.so().flush());
     }
@@ -195,9 +197,12 @@ TEST(StartUp, SwitchesReadAsOneOnlyForTheIntegerOne) {
     for (const Case& c : cases) {
         GameHarness::Setup s;
         s.record["pushNg"] = c.stored;
+        s.record["soundNg"] = c.stored;
         GameHarness h(s);
         EXPECT_EQ(h.main().pushNg, c.expect) << c.stored.toString();
         EXPECT_EQ(h.so().get("pushNg"), engine::Value(c.expect));
+        EXPECT_EQ(h.main().soundNg, c.expect) << c.stored.toString();
+        EXPECT_EQ(h.so().get("soundNg"), engine::Value(c.expect));
         EXPECT_GE(h.memoryStore->flushCount, 1);
     }
 }
