@@ -1,0 +1,183 @@
+#include <gtest/gtest.h>
+
+#include "src/frontdesk/FrontScene.h"
+#include "src/game/GameScene.h"
+#include "src/game/OfficeScene.h"
+#include "src/menu/SettingPanel.h"
+#include "src/shell/Main.h"
+#include "src/shell/TitleScene.h"
+#include "support/GameHarness.h"
+
+namespace {
+
+// The game started from the title, its office open.
+GameScene& enterGame(GameHarness& h) {
+    EXPECT_TRUE(h.waitLoaded());
+    h.main().toGame();
+    EXPECT_TRUE(h.waitLoaded());
+    return *h.main().gameScene;
+}
+
+struct FadeStep {
+    double alpha;
+    bool visible, office, front;
+};
+
+std::vector<FadeStep> recordFade(GameHarness& h, GameScene& g, int frames) {
+    std::vector<FadeStep> out;
+    for (int i = 0; i < frames; ++i) {
+        h.step();
+        out.push_back({g.fadeoutMC->alpha, g.fadeoutMC->visible, g.officeScene != nullptr,
+                       g.frontScene != nullptr});
+    }
+    return out;
+}
+
+}  // namespace
+
+TEST(GameScenePlay, FromTheTitleIntoTheOfficeAndBackWithTheSavedState) {
+    GameHarness h;
+    GameScene& g = enterGame(h);
+    ASSERT_TRUE(g.officeScene);
+    EXPECT_FALSE(g.frontScene);
+    // The office sits directly above the scene layer, under the menu panel and the overlay.
+    EXPECT_EQ(g.getChildIndex(g.officeScene.get()), g.getChildIndex(g._base.get()) + 1);
+    EXPECT_LT(g.getChildIndex(g.officeScene.get()), g.getChildIndex(g.setting_pop.get()));
+    EXPECT_LT(g.getChildIndex(g.setting_pop.get()), g.getChildIndex(g.fadeoutMC.get()));
+    EXPECT_FALSE(g.fadeoutMC->visible);
+    EXPECT_EQ(g.setting_pop->gameScene, &g);
+    EXPECT_EQ(g.officeScene->gameScene, &g);
+
+    g.money = 12345;
+    g.days = 6;
+    g.orderList = {{3, 4}};
+    g._save();
+    g.money = 1;  // not saved
+
+    h.main().toTitle();
+    ASSERT_TRUE(h.waitLoaded());
+    EXPECT_FALSE(h.main().gameScene);
+    EXPECT_DOUBLE_EQ(h.memoryStore->stored["tobrel"]["money"].toNumber(), 12345);
+
+    GameScene& again = enterGame(h);
+    EXPECT_DOUBLE_EQ(again.money, 12345);
+    EXPECT_EQ(again.days, 6);
+    EXPECT_EQ(again.orderList, (std::vector<OrderEntry>{{3, 4}}));
+    EXPECT_EQ(again.kigyou_kaihou.at(3), 1);
+}
+
+TEST(GameScenePlay, ToTheFrontDeskFadesInThenToSixtyPercentThenDropsTheOverlay) {
+    GameHarness h;
+    GameScene& g = enterGame(h);
+    g.toFront(2);
+    EXPECT_EQ(g.boostLv, 2);
+    EXPECT_TRUE(g.fadeoutMC->visible);
+    EXPECT_DOUBLE_EQ(g.fadeoutMC->x, 0);
+    auto steps = recordFade(h, g, 40);
+
+    // 15 frames of 1/30 s up to 1 with the office still there, then the office goes ...
+    for (int i = 0; i < 14; ++i) {
+        EXPECT_NEAR(steps[i].alpha, (i + 1) / 15.0, 1e-9) << i;
+        EXPECT_TRUE(steps[i].office) << i;
+    }
+    EXPECT_NEAR(steps[14].alpha, 1, 1e-9);
+    EXPECT_FALSE(steps[14].office);
+    EXPECT_FALSE(steps[14].front);
+    // ... 15 more down to 0.6 with no scene at all, then the front desk and no overlay.
+    for (int i = 15; i < 29; ++i) {
+        EXPECT_NEAR(steps[i].alpha, 1 - 0.4 * (i - 14) / 15.0, 1e-9) << i;
+        EXPECT_TRUE(steps[i].visible);
+        EXPECT_FALSE(steps[i].office || steps[i].front) << i;
+    }
+    EXPECT_NEAR(steps[29].alpha, 0.6, 1e-9);
+    EXPECT_FALSE(steps[29].visible);
+    EXPECT_TRUE(steps[29].front);
+    EXPECT_TRUE(g.frontScene->isStart());
+    EXPECT_EQ(g.getChildIndex(g.frontScene.get()), g.getChildIndex(g._base.get()) + 1);
+    EXPECT_FALSE(steps[39].office);
+}
+
+TEST(GameScenePlay, ToTheOfficeFadesInAndOutThenBuildsTheOffice) {
+    GameHarness h;
+    GameScene& g = enterGame(h);
+    g.toFront(0);
+    h.step(40);
+    ASSERT_TRUE(g.frontScene);
+    g.toOffice(true);
+    EXPECT_TRUE(g.fromFrontFlg);
+    auto steps = recordFade(h, g, 40);
+    for (int i = 0; i < 14; ++i) {
+        EXPECT_NEAR(steps[i].alpha, (i + 1) / 15.0, 1e-9) << i;
+        EXPECT_TRUE(steps[i].front) << i;
+    }
+    EXPECT_FALSE(steps[14].front);
+    for (int i = 15; i < 29; ++i) {
+        EXPECT_NEAR(steps[i].alpha, 1 - (i - 14) / 15.0, 1e-9) << i;
+        EXPECT_FALSE(steps[i].office || steps[i].front) << i;
+    }
+    EXPECT_NEAR(steps[29].alpha, 0, 1e-9);
+    EXPECT_FALSE(steps[29].visible);
+    EXPECT_TRUE(steps[29].office);
+    EXPECT_FALSE(steps[39].front);
+}
+
+TEST(GameScenePlay, TheMenuButtonTogglesThePanelAndClosingResumesAPausedDay) {
+    GameHarness h;
+    GameScene& g = enterGame(h);
+    g.pushSettingBtn();
+    EXPECT_TRUE(g.setting_pop->isStart());
+    EXPECT_TRUE(g.setting_pop->visible);
+    EXPECT_DOUBLE_EQ(g.setting_pop->x, -100);
+    EXPECT_DOUBLE_EQ(g.setting_pop->y, -100);
+    g.pushSettingBtn();
+    EXPECT_FALSE(g.setting_pop->isStart());
+
+    g.toFront(0);
+    h.step(40);
+    ASSERT_TRUE(g.frontScene);
+    g.frontScene->_pause();
+    g.close_setting();
+    EXPECT_FALSE(g.frontScene->isPause());
+}
+
+TEST(GameScenePlay, TheInterstitialPausesAndResumesAStartedDay) {
+    GameHarness h;
+    GameScene& g = enterGame(h);
+    g.isInterAdStarting(true);  // no front desk: nothing to pause
+    g.isInterAdStarting(false);
+    g.toFront(0);
+    h.step(40);
+    ASSERT_TRUE(g.frontScene);
+    g.isInterAdStarting(true);
+    EXPECT_TRUE(g.frontScene->isPause());
+    g.isInterAdStarting(false);
+    EXPECT_FALSE(g.frontScene->isPause());
+}
+
+TEST(GameScenePlay, RemovingTheSceneMidSwitchLeavesNoSceneAndNoFade) {
+    GameHarness h;
+    GameScene& g = enterGame(h);
+    g.toFront(1);
+    h.step(5);
+    std::shared_ptr<GameScene> keep = h.main().gameScene;
+    h.main().toTitle();
+    EXPECT_FALSE(keep->officeScene);
+    EXPECT_FALSE(keep->frontScene);
+    h.step(60);
+    EXPECT_FALSE(keep->frontScene);  // the stopped fade never builds the front desk
+}
+
+TEST(GameScenePlay, TheTutorialFlagAndTheEndingFlag) {
+    GameHarness::Setup s;
+    s.record["tutorialEndFlg"] = 1;
+    GameHarness h(s);
+    GameScene& g = enterGame(h);
+    EXPECT_TRUE(g.check_tutorialEnd());
+    h.so().set("tutorialEndFlg", 0);
+    EXPECT_FALSE(g.check_tutorialEnd());
+
+    int flushes = h.memoryStore->flushCount;
+    g.play_ending(false);
+    EXPECT_EQ(h.so().get("played_ending").toInt(), 1);
+    EXPECT_GT(h.memoryStore->flushCount, flushes);
+}
