@@ -9,15 +9,6 @@
 #include "src/shell/Main.h"
 #include "src/shell/SaveData.h"
 
-namespace {
-// The shell's sounds arrive with MainSound; until Main offers them the payment is silent.
-template <class M>
-void payingSound(M& m) {
-    if constexpr (requires { m.hensai2SE(); }) m.hensai2SE();
-}
-
-}  // namespace
-
 GameScene::GameScene(const engine::ClipContent& layout, Main& m)
     : TopScene(layout), main(m), so(*m.so) {
     _base = findAs<engine::Clip>("_base");
@@ -71,7 +62,7 @@ void GameScene::payMoney(double amount) {
     money -= amount;
     header_reload();
     if (!officeScene) return;
-    payingSound(main);
+    main.hensai2SE();
     if (auto bills = officeScene->findAs<engine::Clip>("_header.billEffect")) {
         bills->visible = true;
         bills->gotoAndPlay(1);

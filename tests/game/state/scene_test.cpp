@@ -181,3 +181,28 @@ TEST(GameScenePlay, TheTutorialFlagAndTheEndingFlag) {
     EXPECT_EQ(h.so().get("played_ending").toInt(), 1);
     EXPECT_GT(h.memoryStore->flushCount, flushes);
 }
+
+namespace {
+int plays(GameHarness& h, const std::string& name) {
+    int n = 0;
+    for (const auto& e : h.audio->events())
+        if (e.kind == engine::HeadlessAudio::Event::Kind::Play && e.name == name) ++n;
+    return n;
+}
+}  // namespace
+
+TEST(GameScenePlay, PayingLowersTheMoneyAndSoundsOnlyInTheOffice) {
+    GameHarness h;
+    GameScene& g = enterGame(h);
+    g.money = 10000;
+    g.payMoney(2500);
+    EXPECT_DOUBLE_EQ(g.money, 7500);
+    EXPECT_EQ(plays(h, "Hensai2Sound"), 1);
+    g.payMoney(20000);  // the callers check the amount, not payMoney
+    EXPECT_DOUBLE_EQ(g.money, -12500);
+
+    g.toFront(0);
+    h.step(40);
+    g.payMoney(1);
+    EXPECT_EQ(plays(h, "Hensai2Sound"), 2);
+}
