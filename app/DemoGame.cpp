@@ -3,11 +3,15 @@
 
 #include "app/Game.h"
 #include "app/Options.h"
+#include "engine/anim/Scheduler.h"
 #include "engine/display/Bitmap.h"
+#include "engine/display/Clip.h"
 #include "engine/display/Container.h"
 #include "engine/display/Shape.h"
 #include "engine/display/TextField.h"
+#include "engine/input/InputDispatcher.h"
 #include "engine/render/PictureLibrary.h"
+#include "engine/timeline/SymbolLibrary.h"
 
 namespace {
 
@@ -27,8 +31,9 @@ engine::TextFieldPtr makeText(const std::string& s, double x, double y, double w
     return t;
 }
 
-// A small scene that shows what the renderer does: outlined Chinese text, wrapping, a
-// template field, an SVG picture plain and dimmed, and a card turned in 3D.
+// A small scene that shows what the engine does: outlined Chinese text, wrapping, a template
+// field, an SVG picture plain and dimmed, a card turned in 3D, and a layout button whose
+// release plays a banner clip from a label; the banner's last frame calls its owner by name.
 class DemoGame : public Game {
   public:
     void start(engine::Stage& stage, engine::Platform&) override {
@@ -99,7 +104,9 @@ class DemoGame : public Game {
             stage.addChild(holder);
         }
 
-        counter_ = makeText("", 20, 880, 600, 40, 22, 0xFF9FB3C8, TextAlign::Center);
+        addTimelineDemo(stage);
+
+        counter_ = makeText("", 20, 915, 600, 40, 22, 0xFF9FB3C8, TextAlign::Center);
         stage.addChild(counter_);
 
         marker_ = std::make_shared<Shape>();
@@ -110,16 +117,57 @@ class DemoGame : public Game {
 
     void frame() override {
         ++frames_;
-        counter_->text = "第 " + std::to_string(frames_) + " 帧 · 点击屏幕试试";
+        counter_->text = "第 " + std::to_string(frames_) + " 帧 · " + status_;
+        if (scheduler_) scheduler_->runFrame(1.0 / engine::Stage::kNominalFrameRate);
     }
 
+    engine::InputDispatcher* input() override { return input_.get(); }
+
     void pointer(const engine::RawPointer& p) override {
+        if (input_) input_->enqueue(p);
         marker_->visible = p.kind != engine::RawPointer::Kind::Up;
         marker_->x = p.stagePoint.x;
         marker_->y = p.stagePoint.y;
     }
 
   private:
+    // The button and banner of assets/layouts/demo_timeline.json under an owner clip that
+    // offers the banner's "bannerEnd" call.
+    void addTimelineDemo(engine::Stage& stage) {
+        using namespace engine;
+        scheduler_ = std::make_unique<Scheduler>(stage);
+        input_ = std::make_unique<InputDispatcher>(stage);
+        scheduler_->setInputPhase([this] { input_->dispatchQueued(); });
+        try {
+            library_.loadFile(VELMORA_ASSET_DIR "/layouts/demo_timeline.json");
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "velmora: %s\n", e.what());
+            return;
+        }
+        auto owner = std::make_shared<Clip>();
+        owner->name = "timelineDemo";
+        owner->method("bannerEnd", [this] { status_ = "横幅结束：bannerEnd 已调用"; });
+        stage.addChild(owner);
+        banner_ = library_.create("DemoBanner");
+        banner_->name = "_banner";
+        banner_->x = 120;
+        banner_->y = 690;
+        banner_->stop();
+        banner_->visible = false;
+        owner->addChild(banner_);
+        auto button = library_.create("DemoButton");
+        button->name = "start_btn";
+        button->x = 220;
+        button->y = 826;
+        button->on(EventType::Release, [this](InputEvent&) {
+            banner_->visible = true;
+            banner_->gotoAndPlay(bannerOpen_ ? "endFrame" : "startFrame");
+            bannerOpen_ = !bannerOpen_;
+            status_ = bannerOpen_ ? "横幅播放中" : "横幅收起中";
+        });
+        owner->addChild(button);
+    }
+
     engine::PictureLibrary& pictures() {
         static engine::PictureLibrary lib;
         return lib;
@@ -128,6 +176,12 @@ class DemoGame : public Game {
     engine::TextFieldPtr counter_;
     engine::ShapePtr marker_;
     int frames_ = 0;
+    std::unique_ptr<engine::Scheduler> scheduler_;
+    std::unique_ptr<engine::InputDispatcher> input_;
+    engine::SymbolLibrary library_;
+    engine::ClipPtr banner_;
+    bool bannerOpen_ = false;
+    std::string status_ = "点击开始按钮试试";
 };
 
 }  // namespace
