@@ -7,6 +7,7 @@
 #include "src/game/OfficeScene.h"
 #include "src/menu/SettingPanel.h"
 #include "src/shell/Main.h"
+#include "src/shell/MovieClass.h"
 #include "src/shell/SaveData.h"
 
 GameScene::GameScene(const engine::ClipContent& layout, Main& m)
@@ -28,13 +29,24 @@ GameScene::GameScene(const engine::ClipContent& layout, Main& m)
         std::cerr << "GameScene: the layout has no SettingPanel _setting\n";
 }
 
-GameScene::~GameScene() = default;
+GameScene::~GameScene() {
+    // A fade outliving the scene must not call back into it.
+    if (tween) {
+        tween->clearOnComplete();
+        tween->stop();
+    }
+}
 
 void GameScene::_start() {
     office_start(false);
 }
 
 void GameScene::_remove() {
+    if (movie) {
+        movie->_remove();
+        movie->removeFromParent();
+        movie.reset();
+    }
     if (tween) {
         tween->clearOnComplete();
         tween->stop();
@@ -91,10 +103,21 @@ void GameScene::play_ending(bool canSkip) {
         so.set("played_ending", 1);
         so.flush();
     }
-    // MOVIE SEAM: the ending plays through MovieClass once it exists; until then the game
-    // goes straight back to the title.
-    (void)canSkip;
-    main.toTitle();
+    if (!movie) {
+        movie = main.library().createWith<MovieClass>("MovieClass", *this, main);
+        if (!movie) {
+            std::cerr << "GameScene: no MovieClass symbol for the ending; back to the title\n";
+            main.toTitle();
+            return;
+        }
+        addChild(movie);
+    }
+    raiseToTop(movie.get());
+    movie->x = 0;
+    movie->y = 0;
+    movie->visible = true;
+    // Not saved again: the title replaces this scene when the movie ends.
+    movie->play_movie("Ending", canSkip, [this] { main.toTitle(); });
 }
 
 // --- scene switches ---

@@ -5,6 +5,7 @@
 #include "src/game/OfficeScene.h"
 #include "src/menu/SettingPanel.h"
 #include "src/shell/Main.h"
+#include "src/shell/MovieClass.h"
 #include "src/shell/TitleScene.h"
 #include "support/GameHarness.h"
 
@@ -177,9 +178,35 @@ TEST(GameScenePlay, TheTutorialFlagAndTheEndingFlag) {
     EXPECT_FALSE(g.check_tutorialEnd());
 
     int flushes = h.memoryStore->flushCount;
+    g.money = 1;  // the ending saves nothing of the game
     g.play_ending(false);
     EXPECT_EQ(h.so().get("played_ending").toInt(), 1);
-    EXPECT_GT(h.memoryStore->flushCount, flushes);
+    EXPECT_EQ(h.memoryStore->flushCount, flushes + 1);
+    EXPECT_DOUBLE_EQ(h.memoryStore->stored["tobrel"]["money"].toNumber(), 500000);
+
+    // The player is on top of everything, plays the ending without a skip button ...
+    ASSERT_TRUE(g.movie);
+    EXPECT_EQ(g.getChildIndex(g.movie.get()), g.numChildren() - 1);
+    EXPECT_TRUE(g.movie->visible);
+    EXPECT_EQ(g.movie->playingClass, "Ending");
+    EXPECT_FALSE(g.movie->canSkipFlg);
+    // ... and its end leads back to the title.
+    ASSERT_TRUE(g.movie->mc);
+    g.movie->mc->gotoAndStop(g.movie->mc->totalFrames());
+    h.step();
+    EXPECT_FALSE(h.main().gameScene);
+    EXPECT_TRUE(h.main().titleScene);
+}
+
+TEST(GameScenePlay, TheEndingFlagIsFlushedOnlyTheFirstTime) {
+    GameHarness::Setup s;
+    s.record["played_ending"] = 1;
+    GameHarness h(s);
+    GameScene& g = enterGame(h);
+    int flushes = h.memoryStore->flushCount;
+    g.play_ending(false);
+    EXPECT_EQ(h.memoryStore->flushCount, flushes);
+    EXPECT_EQ(h.so().get("played_ending").toInt(), 1);
 }
 
 namespace {
