@@ -1,27 +1,330 @@
 #include "src/frontdesk/FrontScene.h"
 
-FrontScene::FrontScene(const engine::ClipContent& layout) : Clip(layout) {}
+#include <iostream>
+
+#include "src/frontdesk/EffectClass.h"
+#include "src/frontdesk/HeaderMC.h"
+#include "src/shell/Main.h"
+
+namespace {
+
+template <class T>
+std::shared_ptr<T> need(const FrontScene& s, const std::string& path) {
+    auto p = s.findAs<T>(path);
+    if (!p) std::cerr << "FrontScene: the layout has no " << path << "\n";
+    return p;
+}
+
+// Empties a holder and puts one empty, untouchable picture in it.
+std::shared_ptr<engine::Bitmap> emptyPicture(engine::Clip* holder) {
+    auto img = std::make_shared<engine::Bitmap>();
+    img->setTouchable(false);
+    if (holder) {
+        holder->removeAllChildren();
+        holder->addChild(img);
+    }
+    return img;
+}
+
+}  // namespace
+
+FrontScene::FrontScene(const engine::ClipContent& layout) : Clip(layout) {
+    _header = need<HeaderMC>(*this, "_header");
+    _efMC = need<EffectClass>(*this, "_efMC");
+    _bg = need<engine::Clip>(*this, "_bg");
+    _front = need<engine::Clip>(*this, "_front");
+    _counter = need<engine::Clip>(*this, "_front._counter");
+    _staff = need<engine::Clip>(*this, "_staff");
+    _icon = need<engine::Clip>(*this, "_icon");
+    ksk_btn = need<engine::Clip>(*this, "ksk_btn");
+    skip_btn = need<engine::Clip>(*this, "skip_btn");
+    normaCompMC = need<engine::Clip>(*this, "skip_btn.normaCompMC");
+    zero_pop = need<engine::Clip>(*this, "zero_pop");
+    jisha_btn = need<engine::Clip>(*this, "jisha_btn");
+    phoneMC = need<engine::Clip>(*this, "phoneMC");
+    _autoDoor = need<engine::Clip>(*this, "_autoDoor");
+    blackMC = need<engine::DisplayObject>(*this, "blackMC");
+    doorHitArea = need<engine::DisplayObject>(*this, "doorHitArea");
+    for (int i = 0; i < CHAIR_NUM; ++i)
+        isuMC[i] = need<engine::Clip>(*this, "isuMC_" + std::to_string(i + 1));
+
+    if (_front) _front->setTouchable(false);
+    if (zero_pop) zero_pop->stop();
+    if (blackMC) blackMC->visible = false;
+}
+
+FrontScene::~FrontScene() {
+    if (loopId_ && main) main->scheduler().removeFrameHandler(loopId_);
+}
 
 void FrontScene::_init(GameScene& game) {
     gameScene = &game;
+    main = &game.main;
+
+    // Edge controls follow the screen edges on taller screens.
+    double extra = (main->displaynHeight - main->stageHeight) / 2.0;
+    if (_header) _header->y -= extra;
+    for (auto& c : {ksk_btn, skip_btn, phoneMC})
+        if (c) c->y += extra;
+
+    if (_efMC) _efMC->_init(main->scheduler());
+    // SEAM: Service_pop, Tel_pop, ResultMC, Pitfall and Vender get _init(this) with their pieces.
+    loopId_ = main->scheduler().addFrameHandler([this] { onFrame(); });
+    wireListeners();
+
+    for (int i = 0; i < CHAIR_NUM; ++i) chairImg[i] = emptyPicture(isuMC[i].get());
+    for (int n : {5, 6, 7, 11, 12})  // these chairs are never used
+        if (isuMC[n - 1]) isuMC[n - 1]->visible = false;
+    if (_autoDoor) _autoDoor->gotoAndStop(1);
+    FRONT_STATUS = notBUSY;
+    setPhoneStatus(0);
+    bgImg = emptyPicture(_bg.get());
+    counterImg = emptyPicture(_counter.get());
 }
 
-void FrontScene::_start(engine::Value) {
-    started = true;
+void FrontScene::wireListeners() {
+    auto listen = [this](const engine::DisplayPtr& target, engine::EventType type,
+                         engine::InputListener fn) {
+        if (!target) return;
+        listeners_.push_back({target, target->on(type, std::move(fn))});
+    };
+    listen(ksk_btn, engine::EventType::Release, [this](engine::InputEvent& e) {
+        main->clickSE();
+        if (!main->isTap(e)) return;
+        setKskMode(KSK_MODE == DEFAULT_SPEED ? HIGH_SPEED : DEFAULT_SPEED);
+    });
+    // SEAM: phoneMC's release answers the call (tap_phone) with the company calls.
+    if (_header && _header->setting_btn) {
+        listen(_header->setting_btn, engine::EventType::Release, [this](engine::InputEvent& e) {
+            if (!main->isTap(e) || !_startFlg) return;
+            main->clickSE();
+            if (!pauseFlg) _pause();
+            gameScene->pushSettingBtn();
+            icon_stop();
+        });
+    }
+    // SEAM: venderMachine's release drops a coin with the vending machine.
+    listen(zero_pop, engine::EventType::Release, [this](engine::InputEvent& e) {
+        if (zero_pop->currentFrame() != zero_pop->totalFrames() || !main->isTap(e)) return;
+        main->clickSE();
+        zero_pop->x = OFF_SCREEN_X;
+        zero_pop->visible = false;
+        icon_start(false);
+    });
+    listen(skip_btn, engine::EventType::Release, [this](engine::InputEvent& e) {
+        if (!main->isTap(e)) return;
+        main->clickSE();
+        pushSkip();
+    });
+    listen(jisha_btn, engine::EventType::Click, [this](engine::InputEvent& e) {
+        if (!main->isTap(e)) return;
+        main->clickSE();
+        // SEAM: Main.call_appJisha_start opens the own-app list with the ads.
+    });
 }
 
-void FrontScene::_remove() {}
+void FrontScene::unwireListeners() {
+    for (Listener& l : listeners_) l.target->listeners.remove(l.id);
+    listeners_.clear();
+}
 
-void FrontScene::header_reload() {}
+void FrontScene::_start(engine::Value yesterday) {
+    _reset();
+    _startFlg = true;
+    main->setMainSound(stageSoundNo);
+    stageLv = gameScene->stageLv;
+    boostLv = gameScene->boostLv;
+    money = gameScene->money;
+    header_reload();
+    // SEAM: the room's encounter list (Tables.getEncount) is loaded with the arrivals.
+    setSkin();
+    if (_efMC) {
+        _efMC->x = 0;
+        _efMC->y = 0;
+        _efMC->visible = true;
+        _efMC->call_startMC([this] { notify_finish_startMC(); });
+    }
+    icon_start(true);
+    // SEAM: Main.ad_fotter._start() with the ad slots.
+    senshuData = std::move(yesterday);
+    // SEAM: _setSenshuTEL draws the day's calls from senshuData with the company calls.
+    canTobrel();
+    // SEAM: a Tutorial_pop is made here while GameScene.check_tutorialEnd() is false.
+}
+
+void FrontScene::_reset() {
+    if (zero_pop) zero_pop->visible = false;
+    // SEAM: ResultMC, service_pop and telpop go off screen and hide with their pieces.
+    setPhoneStatus(0);
+    if (skip_btn) {
+        skip_btn->visible = false;
+        skip_btn->gotoAndStop(1);
+    }
+    if (_header && _header->stampMC) {
+        _header->stampMC->gotoAndStop(1);
+        _header->stampMC->visible = false;
+    }
+    if (ksk_btn) ksk_btn->visible = true;
+    tobrelKigyouArray.clear();
+    HOUR = MORNING;
+    MINUTE = 0;
+    battleBonus = 0;
+    coin_val = 0;
+    forceFlg = false;
+    if (blackMC) {
+        blackMC->visible = false;
+        blackMC->x = OFF_SCREEN_X;
+    }
+    setKskMode(DEFAULT_SPEED);
+    // SEAM: the figure pool, the waiting and browsing lists and the chair table are emptied
+    // with the arrivals.
+    timeCheck();
+    // SEAM: Main.ad_icon80_1 is placed over _icon with an 80 s reload with the ad slots.
+}
+
+void FrontScene::setSkin() {
+    BitMapMasta& bm = *main->_bitmapMasta;
+    // SEAM: Pitfall.setSkin(stageLv) with the trap door.
+    if (bgImg) bgImg->picture = bm.getHaikeiImg(stageLv);
+    if (counterImg) counterImg->picture = bm.getFrontImg(stageLv);
+    engine::PicturePtr chair = bm.getChairImg(stageLv);
+    for (auto& img : chairImg) {
+        if (!img) continue;
+        img->picture = chair;
+        img->x = chair ? -chair->width / 2 : 0;
+        img->y = chair ? -chair->height / 2 : 0;
+    }
+}
+
+void FrontScene::setPhoneStatus(int status) {
+    PHONE_STATUS = status;
+    if (status == 0) {
+        if (phoneMC) {
+            phoneMC->gotoAndStop(1);
+            phoneMC->visible = false;
+        }
+        if (main) main->seStop();
+    }
+    // SEAM: ringing (1) and hung up (2) come with the company calls.
+}
+
+void FrontScene::_remove() {
+    // SEAM: Main.ad_fotter._stop() with the ad slots.
+    if (_header) _header->_remove();
+    if (_efMC) _efMC->_remove();
+    // SEAM: _remove of Service_pop, Tel_pop, ResultMC, Pitfall and Vender with their pieces.
+    icon_stop();
+    // SEAM: every figure of the pool and the police figure are torn down with their pieces.
+    if (forceTw) {
+        forceTw->clearOnComplete();
+        forceTw->stop();
+        forceTw.reset();
+    }
+    if (loopId_ && main) main->scheduler().removeFrameHandler(loopId_);
+    loopId_ = 0;
+    unwireListeners();
+}
+
+// --- pause and resume ---
 
 void FrontScene::_pause() {
-    paused = true;
+    pauseFlg = true;
+    // SEAM: every walking figure of the pool pauses with the walking customers.
+    if (main) main->seStop();
 }
 
 void FrontScene::_moveStart() {
-    paused = false;
+    if (!_startFlg) return;
+    pauseFlg = false;
+    // SEAM: every figure of the pool that is not walking resumes with the walking customers.
+    if (PHONE_STATUS == 1) main->phoneSE();
 }
 
 void FrontScene::close_setting() {
     _moveStart();
+    icon_start(true);
+}
+
+// --- the counter hand-over ---
+
+void FrontScene::service_start(int tableNo) {
+    _pause();
+    // SEAM: service_pop shows and Service_pop._start(tg) runs with the counter dialog.
+    engine::Value::ListPtr met = gameScene->char_kaihou;
+    if (met && tableNo >= 0 && static_cast<size_t>(tableNo) < met->size()) {
+        if ((*met)[tableNo].toInt() == 0) (*met)[tableNo] = engine::Value(1);
+    } else {
+        std::cerr << "FrontScene: seeker " << tableNo << " is not in char_kaihou\n";
+    }
+    icon_stop();
+}
+
+void FrontScene::service_end(int tableNo, int selectNo, int response) {
+    _moveStart();
+    // SEAM: service_pop hides with the counter dialog.
+    if (selectNo < 0) {
+        // SEAM: the trap door drops the seeker (fall_start).
+        icon_start(true);
+        return;
+    }
+    // SEAM: the figure shows emotion icon response + 1 and walks to the exit.
+    (void)response;
+    const std::vector<OrderEntry>& stock = gameScene->orderList;
+    if (static_cast<size_t>(selectNo) < stock.size()) {
+        tobrelKigyouArray.push_back({tableNo, stock[selectNo].kigyouNo});
+    } else {
+        std::cerr << "FrontScene: no stock entry " << selectNo << " to place seeker " << tableNo
+                  << "\n";
+    }
+    FRONT_STATUS = notBUSY;
+    if (!canTobrel() && hasNoOpenings()) zero_pop_start();
+    icon_start(true);
+    if (tobrelKigyouArray.size() >= MAX_LEND_NUM && _header && _header->stampMC) {
+        _header->stampMC->visible = true;
+        _header->stampMC->gotoAndPlay(1);
+    }
+    header_reload();
+}
+
+// --- the result screen and the tutorial host ---
+
+void FrontScene::toOffice() {
+    // SEAM: Main.ad_fotter._stop() with the ad slots.
+    gameScene->toOffice(true);
+}
+
+bool FrontScene::check_tutorial(const std::string& frameString, std::function<void()> endFunc) {
+    // SEAM: with a Tutorial_pop, an unread topic is shown (its _call(frameString, endFunc)),
+    // the icon ad stopped and remembered in adStopFlg, and false answered.
+    (void)frameString;
+    (void)endFunc;
+    return true;
+}
+
+void FrontScene::tutorial_end() {
+    // SEAM: "vender" follows "dayEnd" with the tutorial overlay.
+    if (adStopFlg) {
+        adStopFlg = false;
+        icon_start(false);
+    }
+}
+
+bool FrontScene::isTutorialShowing() const {
+    return false;  // SEAM: the overlay exists and is visible, with Tutorial_pop
+}
+
+// --- the icon ad ---
+
+void FrontScene::icon_start(bool unlessZeroPop) {
+    if (unlessZeroPop && isZeroPopShowing()) return;
+    // SEAM: nothing while Main.ad_450_375 is started; else Main.ad_icon80_1._start() unless
+    // it is started, with the ad slots.
+}
+
+void FrontScene::icon_stop() {
+    // SEAM: Main.ad_icon80_1._stop() if it is started, with the ad slots.
+}
+
+bool FrontScene::isZeroPopShowing() const {
+    return zero_pop && zero_pop->visible;
 }

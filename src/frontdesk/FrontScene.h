@@ -1,27 +1,149 @@
 #pragma once
 
+#include <array>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/anim/Scheduler.h"
+#include "engine/anim/Tween.h"
+#include "engine/display/Bitmap.h"
 #include "engine/display/Clip.h"
 #include "engine/platform/Value.h"
+#include "src/game/GameScene.h"
 
-class GameScene;
+class Main;
+class HeaderMC;
+class EffectClass;
 
-// The front desk through one business day.
+// The front desk through one business day, 17:00 to 24:00 on the game clock. GameScene makes
+// one per day, calls _init and _start, and _remove when the result leads back to the office.
+//
+// Game time counts active frames: frames in which the day runs and nothing holds it (a pause,
+// an open counter service, a call, a tutorial page). A game minute is 11 active frames, 6 in
+// fast mode.
+//
+// The walking figures, the counter dialog, the trap door, the vending machine, the phone
+// calls, the police, the result screen, the tutorial overlay and the ad slots arrive with
+// their own pieces; until then their call sites below do nothing (marked SEAM).
 class FrontScene : public engine::Clip {
   public:
-    explicit FrontScene(const engine::ClipContent& layout);
+    static constexpr int MAX_LEND_NUM = 5;
+    static constexpr int COMING_SPAN = 150;
+    static constexpr int MAX_CUSTOMER_NUM = 9;
+    static constexpr int CHAIR_NUM = 12;
+    static constexpr int MORNING = 17;
+    static constexpr int END_HOUR = 24;
+    static constexpr double GAUGE_WIDTH = 91;
+    static constexpr int stageSoundNo = 1;
+    static constexpr int PHONE_LIVE_TIME = 140;
+    static constexpr int DEFAULT_SPEED = 0;
+    static constexpr int HIGH_SPEED = 1;
+    static constexpr int BUSY = 100;
+    static constexpr int notBUSY = 200;
+    static constexpr double FORCE_FADE_SECONDS = 0.8;
+    static constexpr double OFF_SCREEN_X = 3000;
 
+    explicit FrontScene(const engine::ClipContent& layout);
+    ~FrontScene() override;
+
+    // --- called by GameScene ---
     void _init(GameScene& game);
-    // yesterday: a copy of yesterday's placements.
-    void _start(engine::Value yesterday);
+    // senshuData: a copy of yesterday's placements as [seeker, company] pairs.
+    void _start(engine::Value senshuData);
     void _remove();
-    void header_reload();
-    bool isStart() const { return started; }
-    bool isPause() const { return paused; }
+    // Redraws the header; the texts only while the day runs (and forcebly is false).
+    void header_reload(bool forcebly = false);
+    bool isStart() const { return _startFlg; }
+    bool isPause() const { return pauseFlg; }
     void _pause();
     void _moveStart();
     void close_setting();
 
+    // --- the counter hand-over (the counter dialog calls service_end) ---
+    // The seeker with table number tableNo reached the counter while placements are possible.
+    void service_start(int tableNo);
+    // selectNo: the stock position of the chosen company, negative when refused; response
+    // 0, 1, 2: the seeker's reply.
+    void service_end(int tableNo, int selectNo, int response);
+
+    // --- the result screen, the tutorial overlay ---
+    void toOffice();
+    bool check_tutorial(const std::string& frameString, std::function<void()> endFunc = {});
+    void tutorial_end();
+
+    // The quota: false at 5 placements, with an empty stock or with no openings left; each
+    // false answer shows the skip button (once) with the quota sound.
+    bool canTobrel();
+
+    // --- the day's steps ---
+    void onFrame();    // the per-frame loop
+    void timeCheck();  // the clock step
+    void setKskMode(int mode);
+    void pushSkip();  // the skip button's action after the tap guard
+    void forceOut();
+    void _end();
+    void zero_pop_start();
+    void notify_finish_startMC();
+    void notify_finish_endMC();
+    void setSkin();
+    void setPhoneStatus(int status);
+    void icon_start(bool unlessZeroPop);
+    void icon_stop();
+    bool isZeroPopShowing() const;
+    bool hasNoOpenings() const;  // no stock entry has an opening left (true for an empty stock)
+    bool isTutorialShowing() const;
+
+    // --- state ---
     GameScene* gameScene = nullptr;
-    bool started = false;
-    bool paused = false;
+    Main* main = nullptr;
+    int stageLv = 1;
+    int boostLv = 0;
+    double money = 0;
+    int HOUR = MORNING;
+    int MINUTE = 0;
+    int secCnt = 0;
+    std::string TIMESTR;
+    bool _startFlg = false;
+    bool pauseFlg = false;
+    int KSK_MODE = DEFAULT_SPEED;
+    int FRONT_STATUS = notBUSY;
+    std::vector<PlacementRecord> tobrelKigyouArray;
+    double battleBonus = 0;
+    double coin_val = 0;
+    bool forceFlg = false;
+    std::shared_ptr<engine::Tween> forceTw;
+    bool isTelling = false;
+    bool adStopFlg = false;
+    bool arrestFlg = false;
+    int PHONE_STATUS = 0;
+    engine::Value senshuData;
+    std::vector<DayResultRow> dayResult;  // the rows of the day end, for the result screen
+
+    // --- layout children ---
+    std::shared_ptr<HeaderMC> _header;
+    std::shared_ptr<EffectClass> _efMC;
+    std::shared_ptr<engine::Clip> _bg, _front, _counter, _staff, _icon, ksk_btn, skip_btn;
+    std::shared_ptr<engine::Clip> normaCompMC, zero_pop, jisha_btn, phoneMC, _autoDoor;
+    engine::DisplayPtr blackMC, doorHitArea;
+    std::array<std::shared_ptr<engine::Clip>, CHAIR_NUM> isuMC;
+    // The pictures put in the holders at _init and skinned at the day start.
+    std::shared_ptr<engine::Bitmap> bgImg, counterImg;
+    std::array<std::shared_ptr<engine::Bitmap>, CHAIR_NUM> chairImg;
+
+  private:
+    void _reset();
+    void wireListeners();
+    void unwireListeners();
+    bool anyoneVisible() const;
+    void hideFloor();
+    void setClockText();
+
+    engine::FrameHandlerId loopId_ = 0;
+    struct Listener {
+        engine::DisplayPtr target;
+        engine::ListenerId id;
+    };
+    std::vector<Listener> listeners_;
 };

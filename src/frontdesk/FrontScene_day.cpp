@@ -1,0 +1,209 @@
+// The business day's frame: the loop, the clock, fast mode, the quota, the skip and the
+// force-out, the banners and the day end.
+#include <algorithm>
+#include <cstdio>
+
+#include "src/common/MyUtil.h"
+#include "src/frontdesk/EffectClass.h"
+#include "src/frontdesk/FrontScene.h"
+#include "src/frontdesk/HeaderMC.h"
+#include "src/shell/Main.h"
+#include "src/shell/Tables.h"
+
+void FrontScene::onFrame() {
+    // SEAM: the door sensor (_sensor) and the depth order (layerCheck) come with the walking
+    // customers; they run here, before the hold below.
+    if (!_startFlg || pauseFlg || isTelling || isTutorialShowing()) return;
+    // SEAM: an open counter service (Service_pop.isServicing) holds the loop here too.
+    // SEAM: the queue step (front_status_check) with the arrivals.
+    timeCheck();
+    header_reload();
+    // SEAM: the arrival step (auto_start) with the arrivals.
+    if (HOUR >= END_HOUR) {
+        if (PHONE_STATUS == 1) setPhoneStatus(0);  // silently: nobody may answer now
+        return;
+    }
+    // SEAM: the ring time-out and the call check with the company calls.
+}
+
+void FrontScene::timeCheck() {
+    ++secCnt;
+    if (secCnt > (KSK_MODE == HIGH_SPEED ? 5 : 10)) {
+        secCnt = 0;
+        if (HOUR < END_HOUR) {
+            if (++MINUTE >= 60) {
+                MINUTE = 0;
+                ++HOUR;
+            }
+        }
+        if (HOUR >= END_HOUR) {
+            setClockText();
+            bool endOk = !anyoneVisible();
+            if (forceTw && forceTw->isPlaying())
+                endOk = false;
+            else if (anyoneVisible())
+                forceOut();
+            if (endOk && _startFlg) _end();
+        }
+    }
+    setClockText();
+}
+
+void FrontScene::setClockText() {
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "%d:%02d", HOUR, MINUTE);
+    TIMESTR = buf;
+}
+
+bool FrontScene::anyoneVisible() const {
+    return false;  // SEAM: any visible figure of the pool, with the walking customers
+}
+
+void FrontScene::setKskMode(int mode) {
+    KSK_MODE = mode == HIGH_SPEED ? HIGH_SPEED : DEFAULT_SPEED;
+    if (ksk_btn) ksk_btn->gotoAndStop(KSK_MODE == HIGH_SPEED ? 2 : 1);
+    // SEAM: the door's and every figure's fast flag (KSK_MODE) with the walking customers.
+}
+
+bool FrontScene::hasNoOpenings() const {
+    const std::vector<OrderEntry>& stock = gameScene->orderList;
+    return std::none_of(stock.begin(), stock.end(),
+                        [](const OrderEntry& e) { return e.openings > 0; });
+}
+
+bool FrontScene::canTobrel() {
+    bool full = tobrelKigyouArray.size() >= MAX_LEND_NUM;
+    if (!full && !hasNoOpenings()) return true;
+    if (skip_btn && !skip_btn->visible) {
+        main->normaSE();
+        skip_btn->visible = true;
+        skip_btn->gotoAndPlay(1);
+        if (normaCompMC) normaCompMC->visible = full;
+    }
+    // SEAM: with a tutorial overlay, check_tutorial("dayEnd") is asked here.
+    return false;
+}
+
+void FrontScene::zero_pop_start() {
+    icon_stop();
+    if (!zero_pop) return;
+    zero_pop->x = 0;
+    zero_pop->y = 0;
+    zero_pop->visible = true;
+    zero_pop->gotoAndPlay(1);
+}
+
+void FrontScene::pushSkip() {
+    if (canTobrel() || !_startFlg) return;
+    HOUR = END_HOUR;
+    MINUTE = 0;
+    forceOut();
+    icon_stop();
+}
+
+void FrontScene::forceOut() {
+    if (forceFlg || !blackMC) return;
+    forceFlg = true;
+    engine::TweenManager& tw = main->scheduler().tweens();
+    blackMC->x = 320;
+    blackMC->y = 480;
+    blackMC->alpha = 0;
+    blackMC->visible = true;
+    auto in = tw.tween(blackMC, FORCE_FADE_SECONDS);
+    in->fromTo(engine::Prop::Alpha, 0, 1);
+    auto out = tw.tween(blackMC, FORCE_FADE_SECONDS);
+    out->fromTo(engine::Prop::Alpha, 1, 0);
+    forceTw = tw.serial({in, tw.call([this] { hideFloor(); }), out});
+    forceTw->onComplete([this] {
+        blackMC->visible = false;
+        blackMC->x = OFF_SCREEN_X;
+    });
+    forceTw->play();
+}
+
+void FrontScene::hideFloor() {
+    // SEAM: every visible figure stops, drops its route, moves to x 3000 and hides, with the
+    // walking customers (they stay in their lists).
+    if (skip_btn) skip_btn->visible = false;
+    if (ksk_btn) ksk_btn->visible = false;
+}
+
+void FrontScene::_end() {
+    bool raid = false;
+    if (_startFlg) {
+        // SEAM: the raid check (police_search) with the police; until then no raid.
+        header_reload();  // the header's last texts show the closing time
+    }
+    _startFlg = false;
+    if (isZeroPopShowing()) zero_pop->visible = false;
+    // SEAM: Vender._endCheck() collects every coin still lying, with the vending machine.
+    setPhoneStatus(0);
+    main->seStop();
+    FRONT_STATUS = notBUSY;
+    if (raid && !arrestFlg) {
+        // SEAM: police_start; arrestFlg = true; the police dialog's end calls _end again.
+        arrestFlg = true;
+        return;
+    }
+    setKskMode(DEFAULT_SPEED);
+    main->setMainSound(98);
+    main->endSE();
+    if (_efMC) {
+        _efMC->x = 0;
+        _efMC->y = 0;
+        _efMC->visible = true;
+        _efMC->call_endMC([this] { notify_finish_endMC(); });
+    }
+    icon_stop();
+    dayResult = gameScene->resultCalc(tobrelKigyouArray, arrestFlg);
+    // SEAM: ResultMC.setResult(gameScene->chukai, battleBonus, coin_val, dayResult).
+    for (double* extra : {&battleBonus, &coin_val}) {
+        if (*extra == 0) continue;
+        gameScene->money += *extra;
+        gameScene->totalReward += *extra;
+        *extra = 0;
+        gameScene->_save();
+    }
+}
+
+void FrontScene::notify_finish_startMC() {
+    bool can = canTobrel();
+    if (!can && hasNoOpenings()) zero_pop_start();
+    if (can && !isTutorialShowing()) icon_start(false);
+}
+
+void FrontScene::notify_finish_endMC() {
+    // SEAM: ResultMC shows at (0, 0) and runs animation_start with the result screen; its
+    // next-day button then calls toOffice. Until then the day leads straight back.
+    toOffice();
+}
+
+void FrontScene::header_reload(bool forcebly) {
+    if (!_header) return;
+    HeaderMC& h = *_header;
+    if (_startFlg && !forcebly && gameScene) {
+        if (h.day_txt) h.day_txt->text = std::to_string(std::min(gameScene->days, 999));
+        if (h.money_txt) h.money_txt->text = MyUtil::converYenString(money) + "円";
+        if (h.norma_txt)
+            h.norma_txt->text =
+                std::to_string(tobrelKigyouArray.size()) + "/" + std::to_string(MAX_LEND_NUM);
+        if (h.hyokaIcon) h.hyokaIcon->gotoAndStop(gameScene->getRiskLv());
+        if (h.timer_txt) h.timer_txt->text = TIMESTR;
+        if (h._masker)
+            h._masker->setWidth(GAUGE_WIDTH * gameScene->risk_point.get() / GameScene::RISK_MAX);
+    }
+    int bairitsu = Tables::getBoostBairitsu(boostLv);
+    uint32_t colour = bairitsu > 1 ? 0xFFFFCC00u : 0xFFFFFFFFu;
+    if (h.bairitsu_txt) {
+        h.bairitsu_txt->text = std::to_string(bairitsu) + "倍";
+        h.bairitsu_txt->format.color = colour;
+    }
+    // The label keeps the text the layout gave it; only its colour follows the multiplier.
+    if (h.bairitsu_str_txt) h.bairitsu_str_txt->format.color = colour;
+    if (h.setting_btn) {
+        double m = _startFlg ? 1.0 : 0.5;
+        h.setting_btn->colorTransform.redMultiplier = m;
+        h.setting_btn->colorTransform.greenMultiplier = m;
+        h.setting_btn->colorTransform.blueMultiplier = m;
+    }
+}

@@ -1,0 +1,397 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+
+#include "engine/render/Offscreen.h"
+#include "src/frontdesk/EffectClass.h"
+#include "src/frontdesk/FrontScene.h"
+#include "src/frontdesk/HeaderMC.h"
+#include "src/game/GameScene.h"
+#include "src/game/OfficeScene.h"
+#include "support/GameHarness.h"
+
+namespace {
+
+GameHarness::Setup finishedTutorial() {
+    GameHarness::Setup s;
+    s.record["tutorialEndFlg"] = engine::Value(1);
+    return s;
+}
+
+// The whole game, brought to the office with a stock of its own choosing.
+class FrontDay : public ::testing::Test {
+  protected:
+    FrontDay() : h(finishedTutorial()) {}
+
+    void SetUp() override {
+        ASSERT_TRUE(h.waitLoaded());
+        h.main().toGame();
+        ASSERT_TRUE(h.waitLoaded());
+        game = h.main().gameScene.get();
+        ASSERT_NE(game, nullptr);
+    }
+
+    // Opens the front desk; returns once the day has started (before its first active frame).
+    FrontScene& openDay(std::vector<OrderEntry> stock, int boost = 0) {
+        game->orderList = std::move(stock);
+        game->toFront(boost);
+        bool started =
+            h.waitFor([&] { return game->frontScene && game->frontScene->isStart(); }, 200);
+        EXPECT_TRUE(started);
+        return *game->frontScene;
+    }
+
+    int soundsNamed(const std::string& name) const {
+        const auto& ev = h.audio->events();
+        return static_cast<int>(std::count_if(ev.begin(), ev.end(), [&](const auto& e) {
+            return e.kind == engine::HeadlessAudio::Event::Kind::Play && e.name == name;
+        }));
+    }
+
+    std::string clock(const FrontScene& f) const {
+        return std::to_string(f.HOUR) + ":" + std::to_string(f.MINUTE);
+    }
+
+    void screenshot(const std::string& file) {
+        const char* dir = std::getenv("VELMORA_SHOTS");
+        if (!dir) return;
+        std::string err;
+        EXPECT_TRUE(engine::renderToPng(*h.stage, 640, 960, std::string(dir) + "/" + file, &err))
+            << err;
+    }
+
+    GameHarness h;
+    GameScene* game = nullptr;
+};
+
+const std::vector<OrderEntry> kStock = {{3, 4}, {7, 2}};
+
+TEST_F(FrontDay, TheClockReachesMidnightAfter4619ActiveFrames) {
+    FrontScene& f = openDay(kStock);
+    EXPECT_EQ(f.TIMESTR, "17:00");
+    h.step(9);
+    EXPECT_EQ(clock(f), "17:0");
+    h.step(1);  // the first minute is one active frame short
+    EXPECT_EQ(clock(f), "17:1");
+    h.step(11);
+    EXPECT_EQ(clock(f), "17:2");
+    h.step(4619 - 21 - 1);
+    EXPECT_EQ(f.TIMESTR, "23:59");
+    EXPECT_TRUE(f.isStart());
+    h.step(1);
+    EXPECT_EQ(f.TIMESTR, "24:00");
+    EXPECT_FALSE(f.isStart()) << "nobody is inside, so the day ends at that tick";
+    EXPECT_EQ(f._header->timer_txt->text, "24:00");
+}
+
+TEST_F(FrontDay, FastModeFromTheStartReachesMidnightAfter2519ActiveFrames) {
+    FrontScene& f = openDay(kStock);
+    f.setKskMode(FrontScene::HIGH_SPEED);
+    EXPECT_EQ(f.ksk_btn->currentFrame(), 2);
+    h.step(2518);
+    EXPECT_EQ(f.TIMESTR, "23:59");
+    h.step(1);
+    EXPECT_EQ(f.TIMESTR, "24:00");
+    EXPECT_FALSE(f.isStart());
+    EXPECT_EQ(f.KSK_MODE, FrontScene::DEFAULT_SPEED) << "the day end returns to normal speed";
+}
+
+TEST_F(FrontDay, HeldFramesDoNotCount) {
+    FrontScene& f = openDay(kStock);
+    h.step(5);
+    f._pause();
+    h.step(200);
+    EXPECT_EQ(f.secCnt, 6);
+    EXPECT_EQ(f.TIMESTR, "17:00");
+    f._moveStart();
+    f.isTelling = true;  // an open call holds the day as well
+    h.step(50);
+    EXPECT_EQ(f.secCnt, 6);
+    f.isTelling = false;
+    h.step(5);
+    EXPECT_EQ(f.TIMESTR, "17:01");
+}
+
+TEST_F(FrontDay, ResumeDoesNothingOnceTheDayHasEnded) {
+    FrontScene& f = openDay(kStock);
+    f._end();
+    f._pause();
+    f._moveStart();
+    EXPECT_TRUE(f.isPause());
+}
+
+TEST_F(FrontDay, TheFastButtonTogglesOnATap) {
+    FrontScene& f = openDay(kStock);
+    int clicks = soundsNamed("ClickSound");
+    engine::Point p = f.ksk_btn->localToGlobal({0, 0});
+    h.tap(p);
+    h.step();
+    EXPECT_EQ(f.KSK_MODE, FrontScene::HIGH_SPEED);
+    EXPECT_EQ(f.ksk_btn->currentFrame(), 2);
+    EXPECT_EQ(soundsNamed("ClickSound"), clicks + 1);
+    h.tap(p);
+    h.step();
+    EXPECT_EQ(f.KSK_MODE, FrontScene::DEFAULT_SPEED);
+    EXPECT_EQ(f.ksk_btn->currentFrame(), 1);
+}
+
+TEST_F(FrontDay, AStockWithoutOpeningsShowsSkipAndQuotaSoundAtOnceAndTheNoticeAfterTheBanner) {
+    struct Case {
+        const char* what;
+        std::vector<OrderEntry> stock;
+    } cases[] = {{"empty stock", {}}, {"no openings", {{3, 0}, {5, 0}}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        int quota = soundsNamed("NormaSound");
+        FrontScene& f = openDay(c.stock);
+        EXPECT_TRUE(f.skip_btn->visible);
+        EXPECT_FALSE(f.normaCompMC->visible) << "the quota mark is for five placements";
+        EXPECT_EQ(soundsNamed("NormaSound"), quota + 1);
+        EXPECT_FALSE(f.zero_pop->visible);
+        ASSERT_TRUE(h.waitFor([&] { return f.zero_pop->visible; }, 120));
+        EXPECT_EQ(f.zero_pop->x, 0);
+        EXPECT_EQ(soundsNamed("NormaSound"), quota + 1) << "the quota sound plays once";
+
+        // The notice takes a tap only on its last frame.
+        f.zero_pop->gotoAndStop(1);
+        h.tap(engine::Point{320, 430});
+        EXPECT_TRUE(f.zero_pop->visible);
+        f.zero_pop->gotoAndStop(f.zero_pop->totalFrames());
+        h.tap(engine::Point{320, 430});
+        EXPECT_FALSE(f.zero_pop->visible);
+        EXPECT_EQ(f.zero_pop->x, FrontScene::OFF_SCREEN_X);
+
+        game->toOffice(true);
+        ASSERT_TRUE(h.waitFor([&] { return game->officeScene != nullptr; }, 120));
+    }
+}
+
+TEST_F(FrontDay, AStockWithOpeningsHidesSkip) {
+    FrontScene& f = openDay(kStock);
+    EXPECT_FALSE(f.skip_btn->visible);
+    EXPECT_TRUE(f.canTobrel());
+    h.step(60);
+    EXPECT_FALSE(f.zero_pop->visible);
+}
+
+TEST_F(FrontDay, TheFifthPlacementStampsTheHeaderAndShowsSkipWithTheQuotaMark) {
+    FrontScene& f = openDay({{3, 10}, {7, 10}});
+    game->char_kaihou->at(4) = engine::Value(0);
+    for (int i = 0; i < 5; ++i) {
+        int seeker = 4 + i;
+        f.service_start(seeker);
+        EXPECT_TRUE(f.isPause());
+        EXPECT_EQ(game->char_kaihou->at(seeker).toInt(), 1) << "met at the counter";
+        EXPECT_EQ(h.so().get("char_kaihou").at(seeker).toInt(), 1) << "in the record at once";
+        game->useStock(i % 2);
+        f.service_end(seeker, i % 2, 1);
+        EXPECT_FALSE(f.isPause());
+        EXPECT_EQ(f.skip_btn->visible, i == 4);
+        EXPECT_EQ(f._header->stampMC->visible, i == 4);
+    }
+    EXPECT_TRUE(f.normaCompMC->visible);
+    EXPECT_FALSE(f.zero_pop->visible) << "openings are left, only the quota is full";
+    ASSERT_EQ(f.tobrelKigyouArray.size(), 5u);
+    EXPECT_EQ(f.tobrelKigyouArray[1].tableNo, 5);
+    EXPECT_EQ(f.tobrelKigyouArray[1].kigyouNo, 7);
+    EXPECT_EQ(f._header->norma_txt->text, "5/5");
+}
+
+TEST_F(FrontDay, ARefusedSeekerIsNotPlacedAndABadStockPositionIsIgnored) {
+    FrontScene& f = openDay(kStock);
+    f.service_start(2);
+    f.service_end(2, -99, 0);
+    f.service_start(3);
+    f.service_end(3, 17, 0);  // no such entry: nothing placed, nothing read past the end
+    EXPECT_TRUE(f.tobrelKigyouArray.empty());
+    EXPECT_FALSE(f.isPause());
+}
+
+TEST_F(FrontDay, PlacingTheLastOpeningOpensTheNotice) {
+    FrontScene& f = openDay({{3, 1}});
+    f.service_start(2);
+    game->useStock(0);
+    f.service_end(2, 0, 2);
+    EXPECT_TRUE(f.zero_pop->visible);
+    EXPECT_TRUE(f.skip_btn->visible);
+    EXPECT_FALSE(f.normaCompMC->visible);
+}
+
+TEST_F(FrontDay, SkipSetsMidnightAndTheForceOutRunsOnce) {
+    FrontScene& f = openDay({});
+    h.step(20);
+    f.pushSkip();
+    EXPECT_EQ(clock(f), "24:0");
+    EXPECT_TRUE(f.forceFlg);
+    EXPECT_TRUE(f.blackMC->visible);
+    EXPECT_DOUBLE_EQ(f.blackMC->x, 320);
+    EXPECT_DOUBLE_EQ(f.blackMC->y, 480);
+    auto fade = f.forceTw;
+    h.step(12);  // 0.4 s into the first fade
+    EXPECT_NEAR(f.blackMC->alpha, 0.5, 0.05);
+    f.pushSkip();
+    f.forceOut();
+    EXPECT_EQ(f.forceTw, fade) << "the force-out runs once a day";
+    h.step(12);
+    EXPECT_FALSE(f.skip_btn->visible);
+    EXPECT_FALSE(f.ksk_btn->visible);
+    EXPECT_TRUE(f.isStart()) << "the end waits for the fade";
+    h.step(24);
+    EXPECT_FALSE(f.blackMC->visible);
+    EXPECT_DOUBLE_EQ(f.blackMC->x, FrontScene::OFF_SCREEN_X);
+    EXPECT_TRUE(h.waitFor([&] { return !f.isStart(); }, 12)) << "ends at the next minute tick";
+}
+
+TEST_F(FrontDay, SkipDoesNothingWhilePlacementsArePossible) {
+    FrontScene& f = openDay(kStock);
+    f.pushSkip();
+    EXPECT_EQ(f.HOUR, 17);
+    EXPECT_FALSE(f.forceFlg);
+}
+
+TEST_F(FrontDay, TheHeaderShowsEveryField) {
+    game->days = 12;
+    game->money = 123456789;
+    game->risk_point = 30;
+    FrontScene& f = openDay(kStock);
+    f.tobrelKigyouArray.push_back({1, 3});
+    h.step(10);
+    f.header_reload();
+    HeaderMC& hd = *f._header;
+    EXPECT_EQ(hd.day_txt->text, "12");
+    EXPECT_EQ(hd.money_txt->text, "1亿2345万6789円");
+    EXPECT_EQ(hd.norma_txt->text, "1/5");
+    EXPECT_EQ(hd.timer_txt->text, "17:01");
+    EXPECT_EQ(hd.hyokaIcon->currentFrame(), 2);
+    EXPECT_EQ(hd.bairitsu_txt->text, "1倍");
+    EXPECT_EQ(hd.bairitsu_str_txt->text, "报酬");
+    EXPECT_EQ(hd.setting_btn->colorTransform.redMultiplier, 1);
+
+    game->days = 1500;
+    f.header_reload();
+    EXPECT_EQ(hd.day_txt->text, "999");
+}
+
+TEST_F(FrontDay, TheRiskIconAndGaugeFollowThePoints) {
+    FrontScene& f = openDay(kStock);
+    struct Case {
+        int points, level;
+        double width;
+    } cases[] = {{0, 1, 0},     {24, 1, 21.84}, {25, 2, 22.75},
+                 {50, 3, 45.5}, {75, 4, 68.25}, {100, 4, 91}};
+    for (const Case& c : cases) {
+        game->risk_point = c.points;
+        f.header_reload();
+        EXPECT_EQ(f._header->hyokaIcon->currentFrame(), c.level) << c.points;
+        EXPECT_NEAR(f._header->_masker->width(), c.width, 1e-6) << c.points;
+    }
+}
+
+TEST_F(FrontDay, TheBoostMultiplierByRank) {
+    FrontScene& f = openDay(kStock, 2);
+    struct Case {
+        int rank;
+        const char* text;
+        uint32_t colour;
+    } cases[] = {{0, "1倍", 0xFFFFFFFF},
+                 {1, "2倍", 0xFFFFCC00},
+                 {2, "3倍", 0xFFFFCC00},
+                 {3, "5倍", 0xFFFFCC00}};
+    EXPECT_EQ(f.boostLv, 2) << "copied from the game at the start";
+    for (const Case& c : cases) {
+        f.boostLv = c.rank;
+        f.header_reload();
+        EXPECT_EQ(f._header->bairitsu_txt->text, c.text);
+        EXPECT_EQ(f._header->bairitsu_txt->format.color, c.colour) << c.rank;
+        EXPECT_EQ(f._header->bairitsu_str_txt->format.color, c.colour) << c.rank;
+    }
+}
+
+TEST_F(FrontDay, AfterTheEndTheHeaderFreezesAndDimsTheMenuButton) {
+    FrontScene& f = openDay(kStock);
+    h.step(30);
+    f._end();
+    std::string shown = f._header->timer_txt->text;
+    game->days = 77;
+    f.boostLv = 3;
+    f.header_reload();
+    EXPECT_EQ(f._header->timer_txt->text, shown);
+    EXPECT_NE(f._header->day_txt->text, "77");
+    EXPECT_EQ(f._header->bairitsu_txt->text, "5倍") << "the multiplier is still redrawn";
+    EXPECT_DOUBLE_EQ(f._header->setting_btn->colorTransform.greenMultiplier, 0.5);
+}
+
+TEST_F(FrontDay, TheStartBannerReportsAtTheSecondTickAtRestOnItsLastFrame) {
+    FrontScene& f = openDay(kStock);
+    EffectClass& ef = *f._efMC;
+    ASSERT_TRUE(h.waitFor([&] { return ef.startMC->visible; }, 20));
+    int rest = -1;
+    for (int t = 0; t < 100 && ef.visible; ++t) {
+        if (rest < 0 && ef.startMC->currentFrame() == ef.startMC->totalFrames()) rest = t;
+        h.step();
+        if (!ef.visible) {
+            EXPECT_EQ(t - rest, 2);
+            break;
+        }
+    }
+    EXPECT_FALSE(ef.visible);
+    EXPECT_DOUBLE_EQ(ef.x, FrontScene::OFF_SCREEN_X);
+    EXPECT_FALSE(ef.startMC->isPlaying());
+}
+
+TEST_F(FrontDay, TheEdgeControlsFollowATallScreen) {
+    GameHarness::Setup s = finishedTutorial();
+    s.screenWidth = 640;
+    s.screenHeight = 1136;
+    GameHarness tall(s);
+    ASSERT_TRUE(tall.waitLoaded());
+    tall.main().toGame();
+    ASSERT_TRUE(tall.waitLoaded());
+    GameScene& g = *tall.main().gameScene;
+    g.toFront(0);
+    ASSERT_TRUE(tall.waitFor([&] { return g.frontScene && g.frontScene->isStart(); }, 200));
+    FrontScene& f = *g.frontScene;
+    double extra = (tall.main().displaynHeight - tall.main().stageHeight) / 2.0;
+    ASSERT_GT(extra, 0);
+    EXPECT_DOUBLE_EQ(f._header->y, -extra);
+    EXPECT_DOUBLE_EQ(f.ksk_btn->y, 836 + extra);
+    EXPECT_DOUBLE_EQ(f.skip_btn->y, 836 + extra);
+    EXPECT_DOUBLE_EQ(f.phoneMC->y, 842 + extra);
+}
+
+// Office -> advert -> a whole day in fast mode -> end banner -> back to the office.
+TEST_F(FrontDay, PlayADayFromTheOfficeAndBack) {
+    screenshot("office.png");
+    int day = game->days;
+    OrderEntry order = game->getOrder(1);
+    ASSERT_GT(order.openings, 0);
+    game->payMoney(0);
+    game->toFront(0);
+    ASSERT_TRUE(h.waitFor([&] { return game->frontScene && game->frontScene->isStart(); }, 200));
+    FrontScene& f = *game->frontScene;
+    EXPECT_TRUE(game->officeScene == nullptr);
+    EXPECT_EQ(h.main().mainSoundFlg, 1);
+    h.step(1);
+    screenshot("front_1700_banner.png");
+    ASSERT_TRUE(h.waitFor([&] { return !f._efMC->visible; }, 120));
+    screenshot("front_1700.png");
+    h.tap(f.ksk_btn->localToGlobal({0, 0}));
+    ASSERT_EQ(f.KSK_MODE, FrontScene::HIGH_SPEED);
+
+    ASSERT_TRUE(h.waitFor([&] { return !f.isStart(); }, 2600));
+    EXPECT_EQ(soundsNamed("EndSound"), 1);
+    EXPECT_TRUE(f._efMC->visible);
+    ASSERT_TRUE(h.waitFor([&] { return f._efMC->endMC->visible; }, 20));
+    h.step(20);
+    screenshot("front_end_banner.png");
+    EXPECT_EQ(game->days, day + 1);
+    EXPECT_EQ(h.so().get("dayCnt").toInt(), day + 1);
+
+    ASSERT_TRUE(h.waitFor([&] { return game->officeScene != nullptr; }, 200));
+    EXPECT_TRUE(game->frontScene == nullptr);
+    EXPECT_TRUE(game->fromFrontFlg) << "the office counts the money up";
+}
+
+}  // namespace
