@@ -1,13 +1,453 @@
 #include "src/game/OfficeScene.h"
 
-OfficeScene::OfficeScene(const engine::ClipContent& layout) : Clip(layout) {}
+#include <cmath>
+#include <iostream>
+
+#include "src/common/MyUtil.h"
+#include "src/game/GameScene.h"
+#include "src/shell/Main.h"
+
+namespace {
+const char* const kMenuNames[4] = {"senden_btn", "hensai_btn", "kenkin_btn", "kaisou_btn"};
+
+std::string yen(double v) {
+    return MyUtil::converYenString(v) + "円";
+}
+}  // namespace
+
+OfficeScene::OfficeScene(const engine::ClipContent& layout) : Clip(layout) {
+    _header = findAs<engine::Clip>("_header");
+    _window = findAs<engine::Clip>("_window");
+    pcMenu = findAs<engine::Clip>("_window._in");
+    _cursor = find("_cursor");
+    openWindow_btn = find("openWindow_btn");
+    list_btn = find("list_btn");
+    eigyou_btn = find("eigyou_btn");
+    sound_btn = findAs<engine::Clip>("sound_btn");
+    junbi_icon = findAs<engine::Clip>("junbi_icon");
+    if (!_header || !_window || !pcMenu || !eigyou_btn)
+        std::cerr << "OfficeScene: the layout lacks _header, _window._in or eigyou_btn\n";
+    hensai_btn = menuButton("hensai_btn");
+    kaisou_btn = menuButton("kaisou_btn");
+    kenkin_btn = menuButton("kenkin_btn");
+    senden_btn = menuButton("senden_btn");
+
+    if (_header) {
+        day_txt = _header->findAs<engine::TextField>("day_txt");
+        debt_txt = _header->findAs<engine::TextField>("debt_txt");
+        money_txt = _header->findAs<engine::TextField>("money_txt");
+        gauge = _header->findAs<engine::Clip>("_gauge");
+        masker = _header->find("_gauge._masker");
+        hyokaIcon = _header->findAs<engine::Clip>("hyokaIcon");
+        warnMC = _header->findAs<engine::Clip>("warnMC");
+        flashMC = _header->findAs<engine::Clip>("flashMC");
+        flash_txt = _header->findAs<engine::TextField>("flashMC._in.flash_txt");
+        billEffect = _header->findAs<engine::Clip>("billEffect");
+        setting_btn = _header->find("setting_btn");
+    }
+    kenkin_pop = find("_kp");
+    stock_pop = find("_stp");
+
+    if (auto blink = menuIn(kSenden)) blink->gotoAndStop(1);
+    for (auto& fx : {billEffect, flashMC}) {
+        if (!fx) continue;
+        fx->stop();
+        fx->visible = false;
+    }
+
+    method("windowOpened", [this] { windowOpened(); });
+    method("pcMenuOpened", [this] { pcMenuOpened(); });
+    method("tutorial_end", [this] { tutorial_end(); });
+}
+
+OfficeScene::~OfficeScene() = default;
+
+std::shared_ptr<engine::Clip> OfficeScene::menuButton(const char* name) const {
+    // The buttons join the menu's timeline on later frames, so they may not be on stage yet.
+    if (!pcMenu) return nullptr;
+    return std::dynamic_pointer_cast<engine::Clip>(pcMenu->timelineChild(name));
+}
+
+std::shared_ptr<engine::Clip> OfficeScene::menuIn(Menu m) const {
+    const std::shared_ptr<engine::Clip>* b[4] = {&senden_btn, &hensai_btn, &kenkin_btn,
+                                                 &kaisou_btn};
+    if (!*b[m]) return nullptr;
+    return (*b[m])->findAs<engine::Clip>("_in");
+}
+
+void OfficeScene::listen(const engine::DisplayPtr& obj, engine::EventType type,
+                         std::function<void(engine::InputEvent&)> fn) {
+    if (!obj) return;
+    listeners_.emplace_back(obj, obj->on(type, std::move(fn)));
+}
+
+// --- building and opening ---
 
 void OfficeScene::_init(GameScene& game) {
     gameScene = &game;
+    main = &game.main;
+    so = main->so.get();
+
+    double edge = (main->displaynHeight - main->stageHeight) / 2.0;
+    if (eigyou_btn) eigyou_btn->y += edge;
+    if (_header) _header->y -= edge;
+
+    // DIALOG SEAM: repayment, slush money, roulette, renovation, advertising, stock list and
+    // the warning are wired here, in that order, with _init(*this) once their classes exist.
+
+    resetPc();
+    listen(self(), engine::EventType::Move, [this](engine::InputEvent& e) {
+        if (!_cursor || (cursorTw && cursorTw->isPlaying())) return;
+        engine::Point p =
+            _cursor->parent() ? _cursor->parent()->globalToLocal(e.stagePoint) : e.stagePoint;
+        _cursor->x = p.x;
+        _cursor->y = p.y;
+    });
+    listen(sound_btn, engine::EventType::Release, [this](engine::InputEvent& e) { pushSound(e); });
+    for (Menu m : {kSenden, kHensai, kKenkin, kKaisou})
+        listen(menuIn(m), engine::EventType::Release,
+               [this, m](engine::InputEvent& e) { pushMenu(m, e); });
+    listen(pcMenu ? pcMenu->find("close_btn") : nullptr, engine::EventType::Release,
+           [this](engine::InputEvent& e) {
+               if (!main->isTap(e)) return;
+               main->d_clickSE();
+               _window->gotoAndPlay("endFrame");
+           });
+    listen(setting_btn, engine::EventType::Release, [this](engine::InputEvent& e) {
+        if (!main->isTap(e)) return;
+        main->clickSE();
+        gameScene->pushSettingBtn();
+    });
+    listen(openWindow_btn, engine::EventType::Release, [this](engine::InputEvent& e) {
+        if (!main->isTap(e)) return;
+        main->d_clickSE();
+        _window->visible = true;
+        _window->gotoAndPlay(1);
+    });
+    listen(eigyou_btn, engine::EventType::Release,
+           [this](engine::InputEvent& e) { pushEigyou(e); });
+    listen(list_btn, engine::EventType::Release, [this](engine::InputEvent& e) {
+        if (!main->isTap(e) || !menuOpen()) return;
+        main->clickSE();
+        if (openDialog("_stp")) setDimmed(eigyou_btn, true);
+    });
+
+    if (_cursor) {
+        cursorTw = main->scheduler().tweens().tween(_cursor, 0.2, engine::ease::linear);
+        cursorTw->bezier({90, 455}, {50, 450}, {50, 425});
+        cursorTw->onComplete([this] { openPc(); });
+    }
+
+    // Held weakly: an office dropped without _remove() leaves a handler that does nothing.
+    std::weak_ptr<engine::DisplayObject> alive = self();
+    frameHandler_ = main->scheduler().addFrameHandler([this, alive] {
+        if (!alive.expired()) onFrame();
+    });
+    resetPc();
 }
 
-void OfficeScene::_start(bool) {}
+void OfficeScene::resetPc() {
+    if (pcMenu) pcMenu->gotoAndStop(1);
+    for (auto& b : {hensai_btn, kaisou_btn, kenkin_btn, senden_btn})
+        if (b) b->gotoAndStop(1);
+    if (_window) {
+        _window->gotoAndStop(1);
+        _window->visible = false;
+    }
+}
 
-void OfficeScene::_remove() {}
+void OfficeScene::_start(bool fromFront) {
+    // ADS SEAM: the footer banner starts here (Main.ad_fotter._start()).
+    main->setMainSound(2);
+    if (cursorTw) cursorTw->play();
 
-void OfficeScene::header_reload() {}
+    if (gameScene->rouletteSpan <= 0) {
+        gameScene->rouletteSpan = 0;
+        rouletteFlg = true;
+    } else {
+        rouletteFlg = false;
+    }
+
+    // REVIEW SEAM: from day 4 on, once the footer banner has shown a good page and the
+    // record's reviewFlg is 0, the review prompt opens here, below the topmost child.
+
+    if (!gameScene->check_tutorialEnd() && !tutorial_pop && makeTutorial) {
+        tutorial_pop = makeTutorial();
+        if (tutorial_pop) {
+            tutorial_pop->_init(*main);
+            if (auto v = tutorial_pop->view()) {
+                addChild(v);
+                v->visible = false;
+                v->x = 3000;
+            }
+        }
+    }
+
+    if (sound_btn) sound_btn->gotoAndStop(main->soundNg == 0 ? 1 : 2);
+
+    fromFrontFlg = fromFront;
+    if (fromFrontFlg) startCountUp();
+
+    if (gameScene->days > 1) check_tutorial("secondDay");
+}
+
+void OfficeScene::_remove() {
+    for (auto& [obj, id] : listeners_)
+        if (auto o = obj.lock()) o->listeners.remove(id);
+    listeners_.clear();
+    if (frameHandler_) main->scheduler().removeFrameHandler(frameHandler_);
+    frameHandler_ = 0;
+    if (cursorTw) {
+        cursorTw->clearOnComplete();
+        if (cursorTw->isPlaying()) cursorTw->stop();
+    }
+    // DIALOG SEAM: the roulette, the repayment call and the review prompt get _remove() here.
+}
+
+// --- the PC ---
+
+void OfficeScene::openPc() {
+    main->d_clickSE();
+    if (!_window) return;
+    _window->visible = true;
+    _window->gotoAndPlay(1);
+}
+
+void OfficeScene::windowOpened() {
+    if (pcMenu && pcMenu->currentFrame() == 1) pcMenu->play();
+}
+
+void OfficeScene::pcMenuOpened() {
+    tutorialChecker();
+    check_tutorial("hello");
+}
+
+bool OfficeScene::menuOpen() const {
+    return pcMenu && pcMenu->currentFrame() == pcMenu->totalFrames();
+}
+
+// --- the header ---
+
+void OfficeScene::header_reload() {
+    if (!gameScene) return;
+    if (day_txt) day_txt->text = std::to_string(gameScene->days);
+    if (debt_txt) debt_txt->text = yen(gameScene->paid);
+    if (money_txt && !fromFrontFlg) money_txt->text = yen(gameScene->money);
+    risk_point = gameScene->risk_point;
+    if (gauge && masker) masker->setWidth(gauge->width() * risk_point / GameScene::RISK_MAX);
+    int lv = gameScene->getRiskLv();
+    if (hyokaIcon) hyokaIcon->gotoAndStop(lv);
+    if (warnMC) {
+        warnMC->visible = lv >= 4;
+        if (lv >= 4)
+            warnMC->play();
+        else
+            warnMC->stop();
+    }
+}
+
+void OfficeScene::payMoney(double val) {
+    gameScene->payMoney(val);
+}
+
+// --- per frame ---
+
+void OfficeScene::onFrame() {
+    statusCheck();
+    if (fromFrontFlg) countUpStep();
+}
+
+void OfficeScene::statusCheck() {
+    if (junbi_icon && _window) {
+        if (_window->currentFrame() == _window->totalFrames())
+            junbi_icon->play();
+        else
+            junbi_icon->gotoAndStop(1);
+    }
+    if (auto blink = menuIn(kSenden)) {
+        bool on = tutorial_pop && gameScene->days <= 1 && tutorial_pop->view() &&
+                  !tutorial_pop->view()->visible && gameScene->orderList.empty();
+        if (on)
+            blink->play();
+        else
+            blink->gotoAndStop(1);
+    }
+}
+
+void OfficeScene::startCountUp() {
+    double before = gameScene->BEFORE_HAVE_MONEY;
+    if (money_txt) {
+        money_txt->text = yen(before);
+        money_txt->visible = false;
+    }
+    newGetVal = gameScene->money - before;
+    OLD_VALUE = before;
+    roll_FrNum = static_cast<int64_t>(std::ceil(newGetVal / 24));
+    if (flash_txt) flash_txt->text = "+" + yen(newGetVal);
+    if (flashMC) {
+        flashMC->visible = true;
+        flashMC->gotoAndPlay(1);
+    }
+}
+
+void OfficeScene::countUpStep() {
+    if (!flashMC || flashMC->currentFrame() > flashMC->totalFrames() - 10) {
+        if (money_txt) money_txt->visible = true;
+        OLD_VALUE += static_cast<double>(roll_FrNum);
+    }
+    // The target is read every frame: money spent meanwhile is counted in.
+    double target = gameScene->money;
+    if (OLD_VALUE < target) {
+        if (money_txt) money_txt->text = MyUtil::converFixYenString(OLD_VALUE) + "円";
+        return;
+    }
+    OLD_VALUE = target;
+    fromFrontFlg = false;
+    if (money_txt) {
+        // A day that earned nothing ends before the flash lets the text show: show it anyway.
+        money_txt->visible = true;
+        money_txt->text = yen(target);
+    }
+}
+
+// --- buttons ---
+
+bool OfficeScene::statusOpen(Menu m) const {
+    return static_cast<size_t>(m) >= tutorialStatus.size() || tutorialStatus[m] != 0;
+}
+
+void OfficeScene::setDimmed(const engine::DisplayPtr& obj, bool dim) {
+    if (obj) obj->colorTransform = dim ? dimmedColor : normalColor;
+}
+
+bool OfficeScene::openDialog(const std::string& name) {
+    // DIALOG SEAM: the dialog placed under this name gets its _start() here once it exists
+    // (the repayment call is first placed at (0, 0) and shown).
+    (void)name;
+    return false;
+}
+
+void OfficeScene::pushMenu(Menu m, engine::InputEvent& e) {
+    if (!main->isTap(e)) return;
+    if (m != kSenden && !menuOpen()) return;
+    if (!statusOpen(m)) return;
+    main->d_clickSE();
+    static const char* const dialogs[4] = {"senden_pop", "hensai_pop", "_kp", "kaisou_pop"};
+    if (openDialog(dialogs[m])) setDimmed(eigyou_btn, true);
+}
+
+void OfficeScene::pushSound(engine::InputEvent& e) {
+    if (!main->isTap(e)) return;
+    main->soundNg = main->soundNg == 0 ? 1 : 0;
+    if (sound_btn) sound_btn->gotoAndStop(main->soundNg == 0 ? 1 : 2);
+    main->soundSet();
+    main->clickSE();
+}
+
+void OfficeScene::pushEigyou(engine::InputEvent& e) {
+    if (!main->isTap(e)) return;
+    if (!tuto_eigyoOkFlg) return;
+    if (gameScene->days <= 1) {
+        if (gameScene->money < static_cast<double>(main->_tables->getSendenLowCost(0))) {
+            check_tutorial("lostMoney");
+            gameScene->money += 30000;
+            gameScene->header_reload();
+            return;
+        }
+        if (gameScene->orderList.empty()) {
+            main->cancelSE();
+            return;
+        }
+    }
+    main->d_clickSE();
+    bool anyOpening = false;
+    for (const OrderEntry& o : std::vector<OrderEntry>(gameScene->orderList))
+        if (o.openings > 0) anyOpening = true;
+    if (!anyOpening) {
+        // DIALOG SEAM: the no-openings warning opens here; its yes goes to the roulette when
+        // due, else straight to the front desk. Until it exists the day starts at once.
+        toFront(0);
+        return;
+    }
+    if (rouletteFlg) {
+        // DIALOG SEAM: the roulette opens here at (0, 0) with toFront as its end callback.
+        toFront(0);
+        return;
+    }
+    toFront(0);
+}
+
+void OfficeScene::toFront(int boostRank) {
+    gameScene->toFront(boostRank);
+}
+
+// --- dialogs closing ---
+
+void OfficeScene::childClose() {
+    if (tuto_eigyoOkFlg) setDimmed(eigyou_btn, false);
+}
+
+void OfficeScene::sendenClose() {
+    if (!gameScene->orderList.empty() && !check_tutorial("trush", [this] { trushClose(); })) return;
+    childClose();
+}
+
+void OfficeScene::trushClose() {
+    tutorial_end();
+    childClose();
+}
+
+// --- the tutorial host ---
+
+bool OfficeScene::check_tutorial(const std::string& frameString, std::function<void()> endFunc) {
+    if (!tutorial_pop) return true;
+    bool read = tutorial_pop->wasReadTutorial(frameString);
+    if (!read) {
+        if (auto v = tutorial_pop->view()) raiseToTop(v.get());
+        tutorial_pop->_call(frameString, std::move(endFunc));
+    }
+    return read;
+}
+
+void OfficeScene::tutorialChecker() {
+    tutorialStatus = {0, 0, 0, 0};
+    auto openAll = [this] { tutorialStatus = {1, 1, 1, 1}; };
+    auto eigyouOk = [this](bool ok) {
+        setDimmed(eigyou_btn, !ok);
+        tuto_eigyoOkFlg = ok;
+    };
+    if (!tutorial_pop) {
+        eigyouOk(true);
+        openAll();
+        return;
+    }
+    eigyouOk(tutorial_pop->wasReadTutorial("end"));
+    auto dimPictures = [this](bool dim) {
+        for (Menu m : {kKenkin, kHensai, kKaisou})
+            if (auto in = menuIn(m)) setDimmed(in->find("_img"), dim);
+    };
+    dimPictures(true);
+    tutorialStatus = {1, 0, 0, 0};
+    if (!tutorial_pop->wasReadTutorial("senden") || gameScene->days <= 1) return;
+    if (tutorial_pop->wasReadTutorial("secondDay")) {
+        openAll();
+        dimPictures(false);
+        return;
+    }
+    eigyouOk(true);
+    openAll();
+}
+
+void OfficeScene::tutorial_end() {
+    tutorialChecker();
+    if (!tutorial_pop) return;
+    if (!tutorial_pop->wasReadTutorial("senden") || !tutorial_pop->wasReadTutorial("trush") ||
+        !tutorial_pop->wasReadTutorial("stock"))
+        return;
+    auto v = tutorial_pop->view();
+    if (!tutorial_pop->wasReadTutorial("end") && v && !v->visible) {
+        check_tutorial("end");
+        return;
+    }
+    tutorialChecker();
+}
