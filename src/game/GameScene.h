@@ -135,7 +135,7 @@ class GameScene : public TopScene {
     int getRiskLv() const;  // 1..4
 
     // The rules on their own, for callers and tests.
-    static int rateForPenalty(int penaltyPoints);         // 100 * 0.98^p - ... ; floor 5
+    static int rateForPenalty(int penaltyPoints);         // 100, p times x0.98 - 1; up; >= 5
     static double boostedFee(double fee, int boostRank);  // boosted, down to whole thousands
 
     // A [a, b] list of two ints, as the record keeps stock entries and placements.
