@@ -319,7 +319,10 @@ struct Renderer::Impl {
     // the texture follows the depth instead of bending along the diagonal.
     void drawTextured(SDL_Texture* tex, const DrawItem& item, Rect area, const Projection& proj,
                       const Viewport& vp) {
-        int n = item.projected ? kGrid : 1;
+        // Large flat quads are split too: the software renderer's triangle fill overflows on
+        // triangles of a few hundred pixels a side (SDL 2.26).
+        double px = std::max(area.w, area.h) * pixelScale(item, proj, vp);
+        int n = item.projected ? kGrid : (px > 256 ? 4 : 1);
         SDL_Color col{channel(item.color.redMultiplier * 255),
                       channel(item.color.greenMultiplier * 255),
                       channel(item.color.blueMultiplier * 255), channel(item.alpha * 255)};
