@@ -3,6 +3,8 @@
 #include <iostream>
 
 EffectClass::EffectClass(const engine::ClipContent& layout) : Clip(layout) {
+    // Only a show: the floor's buttons stay usable while a banner plays.
+    setTouchable(false);
     _bg = find("_bg");
     startMC = findAs<engine::Clip>("startMC");
     endMC = findAs<engine::Clip>("endMC");

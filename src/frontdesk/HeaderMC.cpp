@@ -23,6 +23,8 @@ HeaderMC::HeaderMC(const engine::ClipContent& layout) : Clip(layout) {
     _masker = need<engine::DisplayObject>(*this, "_gauge._masker");
     stampMC = need<engine::Clip>(*this, "stampMC");
     setting_btn = need<engine::Clip>(*this, "setting_btn");
+    // The gauge only shows; its mask scaled to 0 must never catch a touch meant for another.
+    if (_gauge) _gauge->setTouchable(false);
     if (hyokaIcon) hyokaIcon->gotoAndStop(1);
     if (stampMC) {
         stampMC->gotoAndStop(1);

@@ -126,13 +126,11 @@ TEST_F(FrontDay, TheFastButtonTogglesOnATap) {
     FrontScene& f = openDay(kStock);
     int clicks = soundsNamed("ClickSound");
     engine::Point p = f.ksk_btn->localToGlobal({0, 0});
-    h.tap(p);
-    h.step();
+    h.tap(p);  // during the start banner
     EXPECT_EQ(f.KSK_MODE, FrontScene::HIGH_SPEED);
     EXPECT_EQ(f.ksk_btn->currentFrame(), 2);
     EXPECT_EQ(soundsNamed("ClickSound"), clicks + 1);
     h.tap(p);
-    h.step();
     EXPECT_EQ(f.KSK_MODE, FrontScene::DEFAULT_SPEED);
     EXPECT_EQ(f.ksk_btn->currentFrame(), 1);
 }
@@ -151,6 +149,8 @@ TEST_F(FrontDay, AStockWithoutOpeningsShowsSkipAndQuotaSoundAtOnceAndTheNoticeAf
         EXPECT_EQ(soundsNamed("NormaSound"), quota + 1);
         EXPECT_FALSE(f.zero_pop->visible);
         ASSERT_TRUE(h.waitFor([&] { return f.zero_pop->visible; }, 120));
+        h.step(20);
+        screenshot("front_zero_pop.png");
         EXPECT_EQ(f.zero_pop->x, 0);
         EXPECT_EQ(soundsNamed("NormaSound"), quota + 1) << "the quota sound plays once";
 
@@ -327,10 +327,10 @@ TEST_F(FrontDay, TheStartBannerReportsAtTheSecondTickAtRestOnItsLastFrame) {
     FrontScene& f = openDay(kStock);
     EffectClass& ef = *f._efMC;
     ASSERT_TRUE(h.waitFor([&] { return ef.startMC->visible; }, 20));
-    int rest = -1;
+    int rest = -1;  // the tick that brought the banner to its last frame
     for (int t = 0; t < 100 && ef.visible; ++t) {
-        if (rest < 0 && ef.startMC->currentFrame() == ef.startMC->totalFrames()) rest = t;
         h.step();
+        if (rest < 0 && ef.startMC->currentFrame() == ef.startMC->totalFrames()) rest = t;
         if (!ef.visible) {
             EXPECT_EQ(t - rest, 2);
             break;
@@ -373,10 +373,10 @@ TEST_F(FrontDay, PlayADayFromTheOfficeAndBack) {
     FrontScene& f = *game->frontScene;
     EXPECT_TRUE(game->officeScene == nullptr);
     EXPECT_EQ(h.main().mainSoundFlg, 1);
-    h.step(1);
-    screenshot("front_1700_banner.png");
-    ASSERT_TRUE(h.waitFor([&] { return !f._efMC->visible; }, 120));
     screenshot("front_1700.png");
+    h.step(20);
+    screenshot("front_start_banner.png");
+    ASSERT_TRUE(h.waitFor([&] { return !f._efMC->visible; }, 120));
     h.tap(f.ksk_btn->localToGlobal({0, 0}));
     ASSERT_EQ(f.KSK_MODE, FrontScene::HIGH_SPEED);
 
