@@ -1,0 +1,120 @@
+#include "src/game/Delete_pop.h"
+
+#include "src/game/GameScene.h"
+#include "src/game/OrderCard.h"
+#include "src/game/Stock_pop.h"
+#include "src/shell/Main.h"
+
+Delete_pop::Delete_pop(const engine::ClipContent& layout) : Clip(layout) {
+    taishouMC = findAs<engine::Clip>("taishouMC");
+    yes_btn = find("yes_btn");
+    no_btn = find("no_btn");
+    gotoAndStop(totalFrames());
+    visible = false;
+}
+
+Delete_pop::~Delete_pop() {
+    for (auto& t : {bounceIn_, throwAway_})
+        if (t) t->pause();
+}
+
+void Delete_pop::_init(Stock_pop& list, Main& main, GameScene& game, const std::string& rewardTmp,
+                       const std::string& stockTmp) {
+    list_ = &list;
+    main_ = &main;
+    game_ = &game;
+    rewardTmp_ = rewardTmp;
+    stockTmp_ = stockTmp;
+    if (auto holder = findAs<engine::Container>("taishouMC.gyoshuIcon"))
+        holder->removeAllChildren();
+
+    engine::TweenManager& tw = main.scheduler().tweens();
+    std::weak_ptr<engine::DisplayObject> alive = weak_from_this();
+    if (taishouMC) {
+        auto drop = tw.tween(taishouMC, 0.8, engine::ease::bounceOut);
+        drop->fromTo(engine::Prop::Y, 511, 360);
+        auto fade = tw.tween(taishouMC, 0.4);
+        fade->fromTo(engine::Prop::Alpha, 0.1, 1);
+        bounceIn_ = tw.parallel({drop, fade});
+        auto fly = tw.tween(taishouMC, 1.0, engine::ease::cubicOut);
+        fly->to(engine::Prop::X, 780).to(engine::Prop::Y, 150);
+        auto spin = tw.tween(taishouMC, 1.0);
+        spin->to(engine::Prop::Rotation, 1080);
+        throwAway_ = tw.parallel({fly, spin});
+        bounceIn_->onComplete([this, alive] {
+            if (alive.expired()) return;
+            if (yes_btn) yes_btn->visible = true;
+            if (no_btn) no_btn->visible = true;
+        });
+        throwAway_->onComplete([this, alive] {
+            if (!alive.expired()) thrown();
+        });
+    }
+    if (yes_btn) {
+        yes_btn->on(engine::EventType::Release, [this](engine::InputEvent& e) {
+            if (!main_->isTap(e)) return;
+            yes();
+        });
+    }
+    if (no_btn) {
+        no_btn->on(engine::EventType::Release, [this](engine::InputEvent& e) {
+            if (!main_->isTap(e)) return;
+            no();
+        });
+    }
+}
+
+void Delete_pop::_setData(int index) {
+    targetDataNo = index;
+    if (!taishouMC || !game_ || index < 0 || index >= static_cast<int>(game_->orderList.size()))
+        return;
+    const OrderEntry& e = game_->orderList[static_cast<size_t>(index)];
+    order_card::fillStockCard(*taishouMC, "gyoshuIcon", *main_, rewardTmp_, stockTmp_, e.kigyouNo,
+                              e.openings);
+}
+
+void Delete_pop::_start() {
+    x = 0;
+    y = 0;
+    visible = true;
+    startFlg = true;
+    gotoAndPlay(1);
+    main_->alertSE();
+    if (taishouMC) {
+        taishouMC->x = 320;
+        taishouMC->y = 511;
+        taishouMC->alpha = 0.1;
+        taishouMC->rotation = 0;
+    }
+    if (bounceIn_) bounceIn_->play();
+    if (yes_btn) yes_btn->visible = false;
+    if (no_btn) no_btn->visible = false;
+}
+
+void Delete_pop::yes() {
+    if (!startFlg) return;
+    startFlg = false;
+    main_->clickSE();
+    main_->fallSE();
+    throwing_ = true;
+    throwTarget_ = targetDataNo;
+    if (throwAway_) {
+        throwAway_->play();
+    } else {
+        thrown();
+    }
+}
+
+void Delete_pop::no() {
+    main_->cancelSE();
+    startFlg = false;
+    visible = false;
+    x = 3000;
+}
+
+void Delete_pop::thrown() {
+    throwing_ = false;
+    visible = false;
+    x = 3000;
+    list_->_dust(throwTarget_);
+}

@@ -1,0 +1,137 @@
+#include "src/game/Ichiran_pop.h"
+
+#include "engine/display/TextField.h"
+#include "src/common/MyUtil.h"
+#include "src/game/OrderCard.h"
+#include "src/game/Senden_pop.h"
+#include "src/shell/Main.h"
+
+Ichiran_pop::Ichiran_pop(const engine::ClipContent& layout) : Clip(layout) {
+    _list1 = findAs<engine::Clip>("_list1");
+    close_btn = find("close_btn");
+    list_btn = find("list_btn");
+    if (auto tmp = findAs<engine::TextField>("num_tmp")) {
+        numTmp_ = tmp->htmlText();
+        tmp->visible = false;
+    }
+    visible = false;
+}
+
+Ichiran_pop::~Ichiran_pop() {
+    for (auto& t : {slideIn_, rowIn_, rowOut_})
+        if (t) t->pause();
+}
+
+void Ichiran_pop::_init(Senden_pop& senden, const AdvertOwner& office) {
+    senden_ = &senden;
+    office_ = office;
+    main_ = &office.gameScene->main;
+    Main& main = *main_;
+    if (close_btn) close_btn->y += (main.displaynHeight - main.stageHeight) / 2.0;
+
+    engine::TweenManager& tw = main.scheduler().tweens();
+    std::weak_ptr<engine::DisplayObject> alive = weak_from_this();
+    slideIn_ = tw.tween(self(), 0.2);
+    slideIn_->to(engine::Prop::X, 0);
+    if (_list1) {
+        rowIn_ = tw.tween(_list1, 0.5);
+        rowIn_->fromTo(engine::Prop::Alpha, 0, 1);
+        rowOut_ = tw.tween(_list1, 0.5);
+        rowOut_->fromTo(engine::Prop::Alpha, 1, 0);
+    }
+    slideIn_->onComplete([this, alive] {
+        if (alive.expired()) return;
+        if (rowIn_) rowIn_->play();
+    });
+    auto buttonsUp = [this, alive] {
+        if (alive.expired()) return;
+        if (close_btn) close_btn->visible = true;
+        if (list_btn) list_btn->visible = true;
+        main_->addSE();
+    };
+    if (rowIn_) {
+        rowIn_->onComplete(buttonsUp);
+        rowOut_->onComplete([this, alive] {
+            if (!alive.expired()) closed();
+        });
+    } else {
+        slideIn_->onComplete(buttonsUp);
+    }
+
+    if (close_btn) {
+        close_btn->on(engine::EventType::Release, [this](engine::InputEvent& e) {
+            if (!main_->isTap(e)) return;
+            main_->clickSE();
+            fadeOut();
+        });
+    }
+    if (list_btn) {
+        list_btn->on(engine::EventType::Release, [this](engine::InputEvent& e) {
+            if (!main_->isTap(e)) return;
+            main_->clickSE();
+            fadeOut();
+            office_.callOpenStockList();
+        });
+    }
+}
+
+void Ichiran_pop::_start(int, const OrderEntry& order) {
+    startFlg = true;
+    dailyOrder = order;
+    fillRow();
+    visible = true;
+    if (slideIn_ && slideIn_->isPlaying()) return;
+    x = 840;
+    y = 0;
+    if (_list1) _list1->alpha = 0;
+    if (close_btn) close_btn->visible = false;
+    if (list_btn) list_btn->visible = false;
+    if (slideIn_) slideIn_->play();
+}
+
+void Ichiran_pop::fillRow() {
+    if (!_list1 || !main_) return;
+    int company = dailyOrder.kigyouNo;
+    _list1->visible = company > 0;
+    if (company <= 0) return;
+    Main& main = *main_;
+    GameScene& game = *office_.gameScene;
+    const Tables& t = *main._tables;
+    const engine::Container& row = *_list1;
+
+    order_card::setText(row, "houshu_txt",
+                        MyUtil::converYenString(static_cast<double>(t.getHoushu(company))) + "円");
+
+    // The NEW mark shows on the first order ever received from the company.
+    size_t k = static_cast<size_t>(company);
+    if (k >= game.kigyou_kaihou.size()) game.kigyou_kaihou.resize(k + 1, 0);
+    bool fresh = game.kigyou_kaihou[k] == 0;
+    if (auto mark = row.find("newMC")) mark->visible = fresh;
+    if (fresh) game.kigyou_kaihou[k] = 1;
+
+    order_card::setText(row, "name_txt", t.getKigyouName(company));
+    order_card::setText(row, "naiyou_txt", t.getJobDetail(company));
+    order_card::setHtml(
+        row, "num_txt",
+        order_card::fillTemplate(numTmp_, "AA", std::to_string(dailyOrder.openings)));
+    int total = 0;
+    for (const OrderEntry& e : game.orderList)
+        if (e.kigyouNo == company) total = e.openings;
+    order_card::setText(row, "total_txt", std::to_string(total) + "人");
+    order_card::setRank(row, "rank_txt", main, company);
+    order_card::setGenreIcon(row, "_gyoushu", main, company);
+}
+
+void Ichiran_pop::fadeOut() {
+    if (rowOut_) {
+        rowOut_->play();
+    } else {
+        closed();
+    }
+}
+
+void Ichiran_pop::closed() {
+    visible = false;
+    if (senden_) senden_->close_shousai();
+    startFlg = false;
+}

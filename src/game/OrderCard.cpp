@@ -1,0 +1,61 @@
+#include "src/game/OrderCard.h"
+
+#include <memory>
+
+#include "engine/display/Bitmap.h"
+#include "engine/display/TextField.h"
+#include "src/common/MyUtil.h"
+#include "src/shell/Main.h"
+
+namespace order_card {
+
+std::string fillTemplate(std::string html, const std::string& token, const std::string& value) {
+    size_t at = html.find(token);
+    if (at != std::string::npos) html.replace(at, token.size(), value);
+    return html;
+}
+
+void setText(const engine::Container& card, const std::string& path, const std::string& text) {
+    if (auto t = card.findAs<engine::TextField>(path)) t->text = text;
+}
+
+void setHtml(const engine::Container& card, const std::string& path, const std::string& html) {
+    if (auto t = card.findAs<engine::TextField>(path)) t->setHtmlText(html);
+}
+
+void setRank(const engine::Container& card, const std::string& path, Main& main, int company) {
+    auto t = card.findAs<engine::TextField>(path);
+    if (!t) return;
+    std::string rank = main._tables->getRank(company);
+    t->text = rank;
+    t->format.color = 0xFF000000u | Tables::getRankColor(rank);
+}
+
+void setGenreIcon(const engine::Container& card, const std::string& path, Main& main, int company) {
+    auto holder = card.findAs<engine::Container>(path);
+    if (!holder) return;
+    holder->removeAllChildren();
+    int genre = main._tables->getMatchPersonal(company);
+    holder->addChild(std::make_shared<engine::Bitmap>(main._bitmapMasta->getGyoshuImg(genre)));
+}
+
+void fillStockCard(const engine::Container& card, const std::string& iconPath, Main& main,
+                   const std::string& rewardTmp, const std::string& stockTmp, int company,
+                   int openings) {
+    const Tables& t = *main._tables;
+    std::string fee = MyUtil::converYenString(static_cast<double>(t.getHoushu(company)));
+    setHtml(card, "reward_txt", fillTemplate(rewardTmp, "AAAA", fee));
+    setHtml(card, "stock_txt", fillTemplate(stockTmp, "AA", std::to_string(openings)));
+    setText(card, "name_txt", t.getKigyouName(company));
+    setRank(card, "rank_txt", main, company);
+    setGenreIcon(card, iconPath, main, company);
+}
+
+std::string rankRange(const std::optional<std::string>& lowest,
+                      const std::optional<std::string>& highest) {
+    if (!lowest) return highest.value_or("");
+    if (!highest || *lowest == *highest) return *lowest;
+    return *lowest + " ～ " + *highest;
+}
+
+}  // namespace order_card

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+
+#include "engine/display/Clip.h"
+
+class Main;
+class Stock_pop;
+
+// One row of the stock list: the company's icon, name, rank, fee and openings, and a
+// discard button that asks the list to confirm.
+class StockMC : public engine::Clip {
+  public:
+    explicit StockMC(const engine::ClipContent& layout);
+
+    // myNo 1 to 6; the templates are the list's reward_tmp and stock_tmp as markup.
+    void _init(Stock_pop& list, Main& main, int no, const std::string& rewardTmp,
+               const std::string& stockTmp);
+    void _setData(int company, int openings);
+
+    int myNo = 0;
+    std::string reward_tmp, stock_tmp;
+    engine::DisplayPtr dust_btn;
+
+  private:
+    Stock_pop* list_ = nullptr;
+    Main* main_ = nullptr;
+};

@@ -1,0 +1,92 @@
+#include "src/game/Stock_pop.h"
+
+#include <string>
+
+#include "engine/display/TextField.h"
+#include "src/game/Delete_pop.h"
+#include "src/game/StockMC.h"
+#include "src/shell/Main.h"
+
+Stock_pop::Stock_pop(const engine::ClipContent& layout) : Clip(layout) {
+    _container = findAs<engine::Clip>("_container");
+    for (int i = 0; i < kRows; ++i)
+        rows[static_cast<size_t>(i)] = findAs<StockMC>("_container._list" + std::to_string(i + 1));
+    close_btn = find("close_btn");
+    zeroMC = find("zeroMC");
+    delete_pop = findAs<Delete_pop>("delete_pop");
+    for (auto [name, out] : {std::pair{"reward_tmp", &rewardTmp_}, {"stock_tmp", &stockTmp_}}) {
+        if (auto tmp = findAs<engine::TextField>(name)) {
+            *out = tmp->htmlText();
+            tmp->visible = false;
+        }
+    }
+    visible = false;
+}
+
+void Stock_pop::_init(const AdvertOwner& office) {
+    office_ = office;
+    main_ = &office.gameScene->main;
+    Main& main = *main_;
+    if (close_btn) {
+        close_btn->y += (main.displaynHeight - main.stageHeight) / 2.0;
+        close_btn->on(engine::EventType::Release, [this](engine::InputEvent& e) {
+            if (!main_->isTap(e)) return;
+            main_->clickSE();
+            x = 3000;
+            visible = false;
+            office_.callChildClose();
+        });
+    }
+    for (int i = 0; i < kRows; ++i) {
+        if (auto& row = rows[static_cast<size_t>(i)])
+            row->_init(*this, main, i + 1, rewardTmp_, stockTmp_);
+    }
+    if (delete_pop) delete_pop->_init(*this, main, *office.gameScene, rewardTmp_, stockTmp_);
+}
+
+engine::DisplayPtr Stock_pop::piece(const std::string& name) const {
+    return _container ? _container->find(name) : nullptr;
+}
+
+void Stock_pop::_start() {
+    if (!main_) return;
+    _reload();
+    x = 0;
+    y = 0;
+    visible = true;
+}
+
+void Stock_pop::_reload() {
+    if (!main_) return;
+    orderList = office_.gameScene->orderList;
+    for (const char* ex : {"expander_ex1", "expander_ex2"})
+        if (auto p = piece(ex)) p->visible = false;
+    if (zeroMC) zeroMC->visible = orderList.empty();
+    for (int i = 1; i <= kRows; ++i) {
+        auto& row = rows[static_cast<size_t>(i - 1)];
+        auto frame = i >= 2 ? piece("expander" + std::to_string(i)) : nullptr;
+        bool held = i <= static_cast<int>(orderList.size());
+        if (row) row->visible = held;
+        if (frame) frame->visible = held;
+        if (!held) continue;
+        if (i >= 4)
+            if (auto p = piece("expander_ex1")) p->visible = true;
+        if (i == 6)
+            if (auto p = piece("expander_ex2")) p->visible = true;
+        const OrderEntry& e = orderList[static_cast<size_t>(i - 1)];
+        if (row) row->_setData(e.kigyouNo, e.openings);
+    }
+}
+
+void Stock_pop::call_DeleteDialog(int no) {
+    // Until a confirmed throw has discarded its entry, the rows' numbers are about to shift.
+    if (!delete_pop || delete_pop->isThrowing()) return;
+    delete_pop->_setData(no - 1);
+    delete_pop->_start();
+}
+
+void Stock_pop::_dust(int index) {
+    main_->trushSE();
+    office_.gameScene->_deleteStock(index);
+    _reload();
+}
