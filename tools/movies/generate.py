@@ -164,7 +164,7 @@ def openning_b():
     m = Movie("OpenningB", 678)
     m.cue(1, "e5")
     # A: the empty office at night.
-    m.pic("Haikei_1", 0, 0, 1, 300, fin=10, fout=10)
+    m.pic("Haikei_1", 0, 0, 1, 392, fin=10, fout=6)
     m.caption("深夜的职介所。\r今天又是一个客人也没有……", 4, 38)
     m.wait(15)
     # B: the demand letter comes through the door.
