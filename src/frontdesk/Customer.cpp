@@ -127,7 +127,7 @@ void Customer::pictureStep() {
 }
 
 void Customer::setMuki(Muki m) {
-    if (m == muki) return;
+    // Also when it already faces that way: each leg starts on a fresh picture.
     muki = m;
     if (m != Muki::Forward && m != Muki::Back) return;
     const auto& other = m == Muki::Forward ? pictures().back : pictures().forward;
