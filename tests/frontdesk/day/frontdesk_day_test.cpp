@@ -359,6 +359,11 @@ TEST_F(FrontDay, TheEdgeControlsFollowATallScreen) {
     EXPECT_DOUBLE_EQ(f.ksk_btn->y, 836 + extra);
     EXPECT_DOUBLE_EQ(f.skip_btn->y, 836 + extra);
     EXPECT_DOUBLE_EQ(f.phoneMC->y, 842 + extra);
+    if (const char* dir = std::getenv("VELMORA_SHOTS")) {
+        tall.step(60);
+        EXPECT_TRUE(
+            engine::renderToPng(*tall.stage, 640, 1136, std::string(dir) + "/front_tall.png"));
+    }
 }
 
 // Office -> advert -> a whole day in fast mode -> end banner -> back to the office.
