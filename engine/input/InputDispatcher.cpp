@@ -9,6 +9,14 @@ namespace engine {
 
 namespace {
 
+// Whether the point hits what the object itself draws. An object squashed to no width or
+// height (a gauge mask scaled to 0) covers nothing, though its inverse would map every point
+// onto its origin.
+bool hitsOwnContent(const DisplayObject& o, const Matrix& toRoot, Point p) {
+    if (std::fabs(toRoot.a * toRoot.d - toRoot.b * toRoot.c) < 1e-12) return false;
+    return o.hitsContent(toRoot.inverted().apply(p));
+}
+
 // Whether anything visible in the subtree draws under the point (touch flags not asked).
 bool anyContentAt(const DisplayObject& o, const Matrix& toRoot, Point p) {
     if (!o.visible) return false;
@@ -17,7 +25,7 @@ bool anyContentAt(const DisplayObject& o, const Matrix& toRoot, Point p) {
         for (auto it = kids.rbegin(); it != kids.rend(); ++it)
             if (anyContentAt(**it, toRoot * (*it)->localMatrix(), p)) return true;
     }
-    return o.hitsContent(toRoot.inverted().apply(p));
+    return hitsOwnContent(o, toRoot, p);
 }
 
 // The topmost touch target in the subtree under the point. Hidden subtrees take no touches;
@@ -36,7 +44,7 @@ DisplayObject* pick(DisplayObject& o, const Matrix& toRoot, Point p) {
                 if (anyContentAt(**it, toRoot * (*it)->localMatrix(), p)) return &o;
         }
     }
-    if (o.mouseEnabled && o.hitsContent(toRoot.inverted().apply(p))) return &o;
+    if (o.mouseEnabled && hitsOwnContent(o, toRoot, p)) return &o;
     return nullptr;
 }
 

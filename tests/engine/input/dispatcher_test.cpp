@@ -138,6 +138,20 @@ TEST_F(DispatchFixture, HitsFollowTheTransformAndTheTopmostChild) {
     EXPECT_EQ(input.hitTarget({230, 135})->name, "cover");
 }
 
+TEST_F(DispatchFixture, AnObjectSquashedToNoWidthCoversNothing) {
+    // A gauge mask scaled to width 0 above the button must not take the button's touches.
+    auto mask = box("mask", 0, 0, 640, 960);
+    stage->addChild(mask);
+    for (double sx : {0.0, -0.0}) {
+        mask->scaleX = sx;
+        EXPECT_EQ(input.hitTarget({130, 135})->name, "button") << sx;
+        EXPECT_EQ(input.hitTarget({0, 0}), nullptr) << "the origin of the squashed mask";
+    }
+    mask->scaleX = 1;
+    mask->scaleY = 0;
+    EXPECT_EQ(input.hitTarget({130, 135})->name, "button");
+}
+
 TEST_F(DispatchFixture, ListenerAddedDuringADispatchWaitsForTheNextEvent) {
     int late = 0, removedRuns = 0;
     ListenerId toRemove = 0;
