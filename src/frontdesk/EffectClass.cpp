@@ -2,6 +2,10 @@
 
 #include <iostream>
 
+#include "src/shell/SymbolClasses.h"
+
+VELMORA_SYMBOL_CLASS(EffectClass);
+
 EffectClass::EffectClass(const engine::ClipContent& layout) : Clip(layout) {
     // Only a show: the floor's buttons stay usable while a banner plays.
     setTouchable(false);

@@ -5,6 +5,9 @@
 #include "src/frontdesk/EffectClass.h"
 #include "src/frontdesk/HeaderMC.h"
 #include "src/shell/Main.h"
+#include "src/shell/SymbolClasses.h"
+
+VELMORA_SYMBOL_CLASS(FrontScene);
 
 namespace {
 

@@ -2,6 +2,10 @@
 
 #include <iostream>
 
+#include "src/shell/SymbolClasses.h"
+
+VELMORA_SYMBOL_CLASS(HeaderMC);
+
 namespace {
 template <class T>
 std::shared_ptr<T> need(const HeaderMC& h, const char* path) {

@@ -2,6 +2,10 @@
 
 #include <iostream>
 
+#include "src/shell/SymbolClasses.h"
+
+VELMORA_SYMBOL_CLASS(BoldTxt);
+
 namespace {
 // Where each copy goes, relative to where the layout put it: txt2 .. txt9.
 constexpr double kShift[8][2] = {{0, -1}, {0, 1}, {-1, -1}, {1, -1},

@@ -6,6 +6,9 @@
 #include "src/common/MyUtil.h"
 #include "src/game/GameScene.h"
 #include "src/shell/Main.h"
+#include "src/shell/SymbolClasses.h"
+
+VELMORA_SYMBOL_CLASS(OfficeScene);
 
 namespace {
 const char* const kMenuNames[4] = {"senden_btn", "hensai_btn", "kenkin_btn", "kaisou_btn"};

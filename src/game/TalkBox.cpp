@@ -2,6 +2,10 @@
 
 #include <iostream>
 
+#include "src/shell/SymbolClasses.h"
+
+VELMORA_SYMBOL_CLASS(TalkBox);
+
 TalkBox::TalkBox(const engine::ClipContent& layout) : Clip(layout) {
     char_txt = findAs<engine::TextField>("char_txt");
     talk_txt = findAs<engine::TextField>("talk_txt");

@@ -1,4 +1,7 @@
 #include "src/menu/SettingPanel.h"
+#include "src/shell/SymbolClasses.h"
+
+VELMORA_SYMBOL_CLASS(SettingPanel);
 
 SettingPanel::SettingPanel(const engine::ClipContent& layout) : Clip(layout) {}
 

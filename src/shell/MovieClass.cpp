@@ -3,6 +3,11 @@
 #include <cstdio>
 
 #include "src/shell/Main.h"
+#include "src/shell/SymbolClasses.h"
+
+VELMORA_SYMBOL_CLASS_AS(MovieClip, "OpenningA");
+VELMORA_SYMBOL_CLASS_AS(MovieClip, "OpenningB");
+VELMORA_SYMBOL_CLASS_AS(MovieClip, "Ending");
 
 MovieClass::MovieClass(const engine::ClipContent& layout, engine::DisplayObject& owner, Main& m)
     : MovieClass(layout, owner, Host{m.scheduler(), m.library(), [&m] { return m.getTimer(); }},
