@@ -4,6 +4,9 @@
 #include "src/game/OrderCard.h"
 #include "src/game/Stock_pop.h"
 #include "src/shell/Main.h"
+#include "src/shell/SymbolClasses.h"
+
+VELMORA_SYMBOL_CLASS(Delete_pop);
 
 Delete_pop::Delete_pop(const engine::ClipContent& layout) : Clip(layout) {
     taishouMC = findAs<engine::Clip>("taishouMC");

@@ -5,6 +5,9 @@
 #include "src/game/OrderCard.h"
 #include "src/game/Senden_pop.h"
 #include "src/shell/Main.h"
+#include "src/shell/SymbolClasses.h"
+
+VELMORA_SYMBOL_CLASS(Ichiran_pop);
 
 Ichiran_pop::Ichiran_pop(const engine::ClipContent& layout) : Clip(layout) {
     _list1 = findAs<engine::Clip>("_list1");

@@ -1,6 +1,9 @@
 #include "src/game/SendMC.h"
 
 #include "src/shell/Main.h"
+#include "src/shell/SymbolClasses.h"
+
+VELMORA_SYMBOL_CLASS(SendMC);
 
 SendMC::SendMC(const engine::ClipContent& layout) : Clip(layout) {
     _effect = findAs<engine::Clip>("_effect");

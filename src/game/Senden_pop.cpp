@@ -5,6 +5,9 @@
 #include "src/game/OrderCard.h"
 #include "src/game/SendMC.h"
 #include "src/shell/Main.h"
+#include "src/shell/SymbolClasses.h"
+
+VELMORA_SYMBOL_CLASS(Senden_pop);
 
 Senden_pop::Senden_pop(const engine::ClipContent& layout) : Clip(layout) {
     _window = findAs<engine::Clip>("_window");

@@ -3,6 +3,9 @@
 #include "src/game/OrderCard.h"
 #include "src/game/Stock_pop.h"
 #include "src/shell/Main.h"
+#include "src/shell/SymbolClasses.h"
+
+VELMORA_SYMBOL_CLASS(StockMC);
 
 StockMC::StockMC(const engine::ClipContent& layout) : Clip(layout) {
     dust_btn = find("dust_btn");

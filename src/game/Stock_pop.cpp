@@ -6,6 +6,9 @@
 #include "src/game/Delete_pop.h"
 #include "src/game/StockMC.h"
 #include "src/shell/Main.h"
+#include "src/shell/SymbolClasses.h"
+
+VELMORA_SYMBOL_CLASS(Stock_pop);
 
 Stock_pop::Stock_pop(const engine::ClipContent& layout) : Clip(layout) {
     _container = findAs<engine::Clip>("_container");

@@ -56,7 +56,10 @@ struct OfficeDouble {
 // list placed on the office and wired to a recording owner.
 class AdvertTest : public ::testing::Test {
   protected:
-    void enter(engine::ValueRecord record = {}, bool smallTables = true) {
+    // smallTables: the tables above instead of the game's; realOffice: the dialogs report to
+    // the office itself instead of the recording double.
+    void enter(engine::ValueRecord record = {}, bool smallTables = true, bool realOffice = false) {
+        realOffice_ = realOffice;
         GameHarness::Setup s;
         s.record = std::move(record);
         h = std::make_unique<GameHarness>(s);
@@ -93,6 +96,20 @@ class AdvertTest : public ::testing::Test {
             ++office.stockOpens;
             stock->_start();
         };
+        if (realOffice_) {
+            OfficeScene* o = game->officeScene.get();
+            owner.check_tutorial = [o](const std::string& t, std::function<void()> f) {
+                return o->check_tutorial(t, std::move(f));
+            };
+            owner.sendenClose = [this, o] {
+                ++office.sendenCloses;
+                o->sendenClose();
+            };
+            owner.childClose = [this, o] {
+                ++office.childCloses;
+                o->childClose();
+            };
+        }
         senden->_init(owner);
         stock->_init(owner);
     }
@@ -163,4 +180,5 @@ class AdvertTest : public ::testing::Test {
     std::shared_ptr<Senden_pop> senden;
     std::shared_ptr<Stock_pop> stock;
     OfficeDouble office;
+    bool realOffice_ = false;
 };
