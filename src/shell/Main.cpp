@@ -117,6 +117,8 @@ void Main::toGame() {
 }
 
 void Main::switchScene(bool toGameScene) {
+    // (Towards the game, the share-movie address is asked for and pending notifications are
+    // cleared here once those services exist.)
     if (engine::Stage* st = stage()) fps = static_cast<int>(st->frameRate);
     sceneDel();
 
@@ -151,6 +153,7 @@ void Main::sceneDel() {
     }
     preparing_.reset();
     seStop();
+    // (The full-screen ad and the own-app list close here once they exist.)
 }
 
 void Main::toLoading() {
@@ -208,6 +211,8 @@ void Main::_sceneStart() {
     std::shared_ptr<TopScene> scene = std::move(preparing_);
     preparing_.reset();
     if (!scene) return;
+    // (At a title start, the full-screen ad shows while infoDialogFlg is 0 and the install
+    // report goes out while the record's `install` reads 0, once the ad services exist.)
     ++infoDialogFlg;
     scene->_start();
 }
