@@ -5,6 +5,8 @@
 
 #include "src/common/MyUtil.h"
 #include "src/game/GameScene.h"
+#include "src/game/Senden_pop.h"
+#include "src/game/Stock_pop.h"
 #include "src/shell/Main.h"
 #include "src/shell/SymbolClasses.h"
 
@@ -97,6 +99,18 @@ void OfficeScene::_init(GameScene& game) {
 
     // DIALOG SEAM: repayment, slush money, roulette, renovation, advertising, stock list and
     // the warning are wired here, in that order, with _init(*this) once their classes exist.
+    AdvertOwner advert;
+    advert.gameScene = gameScene;
+    advert.check_tutorial = [this](const std::string& t, std::function<void()> endFunc) {
+        return check_tutorial(t, std::move(endFunc));
+    };
+    advert.sendenClose = [this] { sendenClose(); };
+    advert.childClose = [this] { childClose(); };
+    advert.openStockList = [this] {
+        if (auto list = std::dynamic_pointer_cast<Stock_pop>(stock_pop)) list->_start();
+    };
+    if (auto senden = findAs<Senden_pop>("senden_pop")) senden->_init(advert);
+    if (auto list = std::dynamic_pointer_cast<Stock_pop>(stock_pop)) list->_init(advert);
 
     resetPc();
     listen(self(), engine::EventType::Move, [this](engine::InputEvent& e) {
@@ -326,7 +340,16 @@ void OfficeScene::setDimmed(const engine::DisplayPtr& obj, bool dim) {
 bool OfficeScene::openDialog(const std::string& name) {
     // DIALOG SEAM: the dialog placed under this name gets its _start() here once it exists
     // (the repayment call is first placed at (0, 0) and shown).
-    (void)name;
+    if (name == "senden_pop") {
+        auto senden = findAs<Senden_pop>(name);
+        if (senden) senden->_start();
+        return senden != nullptr;
+    }
+    if (name == "_stp") {
+        auto list = std::dynamic_pointer_cast<Stock_pop>(stock_pop);
+        if (list) list->_start();
+        return list != nullptr;
+    }
     return false;
 }
 
