@@ -131,7 +131,7 @@ class AdvertTest : public ::testing::Test {
     // Waits until the sending has ended and the card's buttons are up.
     bool waitCard() {
         return h->waitFor(
-            [&] { return senden->shosai_pop->close_btn->visible && !senden->sendMC->isStart(); },
+            [&] { return senden->shosai_pop->isStart() && senden->shosai_pop->close_btn->visible; },
             200);
     }
 
