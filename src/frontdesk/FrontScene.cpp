@@ -2,6 +2,7 @@
 
 #include <iostream>
 
+#include "src/frontdesk/AutoDoor.h"
 #include "src/frontdesk/EffectClass.h"
 #include "src/frontdesk/HeaderMC.h"
 #include "src/shell/Main.h"
@@ -45,12 +46,15 @@ FrontScene::FrontScene(const engine::ClipContent& layout) : Clip(layout) {
     zero_pop = need<engine::Clip>(*this, "zero_pop");
     jisha_btn = need<engine::Clip>(*this, "jisha_btn");
     phoneMC = need<engine::Clip>(*this, "phoneMC");
-    _autoDoor = need<engine::Clip>(*this, "_autoDoor");
+    _autoDoor = need<AutoDoor>(*this, "_autoDoor");
     blackMC = need<engine::DisplayObject>(*this, "blackMC");
     doorHitArea = need<engine::DisplayObject>(*this, "doorHitArea");
     for (int i = 0; i < CHAIR_NUM; ++i)
         isuMC[i] = need<engine::Clip>(*this, "isuMC_" + std::to_string(i + 1));
+    for (const auto& chair : isuMC)
+        if (chair) chairHolders_.push_back(chair);
 
+    routes = std::make_unique<Routes>(*this);
     if (_front) _front->setTouchable(false);
     if (zero_pop) zero_pop->stop();
     if (blackMC) blackMC->visible = false;
@@ -58,6 +62,7 @@ FrontScene::FrontScene(const engine::ClipContent& layout) : Clip(layout) {
 
 FrontScene::~FrontScene() {
     if (loopId_ && main) main->scheduler().removeFrameHandler(loopId_);
+    removeFigures(true);
 }
 
 void FrontScene::_init(GameScene& game) {
@@ -139,7 +144,9 @@ void FrontScene::_start(engine::Value yesterday) {
     boostLv = gameScene->boostLv;
     money = gameScene->money;
     header_reload();
-    // SEAM: the room's encounter list (Tables.getEncount) is loaded with the arrivals.
+    encountTable = main->_tables ? main->_tables->getEncount(stageLv) : std::vector<int>{};
+    if (encountTable.empty())
+        std::cerr << "FrontScene: room " << stageLv << " has no seekers; nobody will come in\n";
     setSkin();
     if (_efMC) {
         _efMC->x = 0;
@@ -179,8 +186,9 @@ void FrontScene::_reset() {
         blackMC->x = OFF_SCREEN_X;
     }
     setKskMode(DEFAULT_SPEED);
-    // SEAM: the figure pool, the waiting and browsing lists and the chair table are emptied
-    // with the arrivals.
+    c_itr = 0;
+    frCnt = 0;
+    removeFigures(false);
     timeCheck();
     // SEAM: Main.ad_icon80_1 is placed over _icon with an 80 s reload with the ad slots.
 }
@@ -217,7 +225,7 @@ void FrontScene::_remove() {
     if (_efMC) _efMC->_remove();
     // SEAM: _remove of Service_pop, Tel_pop, ResultMC, Pitfall and Vender with their pieces.
     icon_stop();
-    // SEAM: every figure of the pool and the police figure are torn down with their pieces.
+    removeFigures(true);
     if (forceTw) {
         forceTw->clearOnComplete();
         forceTw->stop();
@@ -232,14 +240,16 @@ void FrontScene::_remove() {
 
 void FrontScene::_pause() {
     pauseFlg = true;
-    // SEAM: every walking figure of the pool pauses with the walking customers.
+    for (auto& c : cusArray)
+        if (c->isMoving()) c->_pause();
     if (main) main->seStop();
 }
 
 void FrontScene::_moveStart() {
     if (!_startFlg) return;
     pauseFlg = false;
-    // SEAM: every figure of the pool that is not walking resumes with the walking customers.
+    for (auto& c : cusArray)
+        if (!c->isMoving()) c->_start();
     if (PHONE_STATUS == 1) main->phoneSE();
 }
 
@@ -249,6 +259,19 @@ void FrontScene::close_setting() {
 }
 
 // --- the counter hand-over ---
+
+void FrontScene::service_start(Customer& tg) {
+    serviceCustomer = ptrOf(tg);
+    service_start(tg.getTableNo());
+    // SEAM: the counter dialog opens here (service_pop shows, Service_pop._start(tg)) and its
+    // service_end sends the seeker on. Until it lands the seeker leaves without a talk and the
+    // counter is free again.
+    serviceCustomer.reset();
+    _moveStart();
+    FRONT_STATUS = notBUSY;
+    gotoExit(tg);
+    icon_start(true);
+}
 
 void FrontScene::service_start(int tableNo) {
     _pause();
@@ -270,8 +293,12 @@ void FrontScene::service_end(int tableNo, int selectNo, int response) {
         icon_start(true);
         return;
     }
-    // SEAM: the figure shows emotion icon response + 1 and walks to the exit.
-    (void)response;
+    std::shared_ptr<Customer> tg = std::move(serviceCustomer);
+    serviceCustomer.reset();
+    if (tg && tg->getTableNo() == tableNo) {
+        tg->emotion(response + 1);
+        gotoExit(*tg);
+    }
     const std::vector<OrderEntry>& stock = gameScene->orderList;
     if (static_cast<size_t>(selectNo) < stock.size()) {
         tobrelKigyouArray.push_back({tableNo, stock[selectNo].kigyouNo});

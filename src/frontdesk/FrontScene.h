@@ -11,11 +11,14 @@
 #include "engine/display/Bitmap.h"
 #include "engine/display/Clip.h"
 #include "engine/platform/Value.h"
+#include "src/frontdesk/Customer.h"
+#include "src/frontdesk/Routes.h"
 #include "src/game/GameScene.h"
 
 class Main;
 class HeaderMC;
 class EffectClass;
+class AutoDoor;
 
 // The front desk through one business day, 17:00 to 24:00 on the game clock. GameScene makes
 // one per day, calls _init and _start, and _remove when the result leads back to the office.
@@ -24,10 +27,15 @@ class EffectClass;
 // an open counter service, a call, a tutorial page). A game minute is 11 active frames, 6 in
 // fast mode.
 //
-// The walking figures, the counter dialog, the trap door, the vending machine, the phone
-// calls, the police, the result screen, the tutorial overlay and the ad slots arrive with
-// their own pieces; until then their call sites below do nothing (marked SEAM).
-class FrontScene : public engine::Clip {
+// Seekers walk in through the door every COMING_SPAN active frames, drawn from the room's
+// encounter list, from a pool of at most nine figures reused through the day; applicants go
+// to the counter when it is free and otherwise wait on a chair, browsers sit a while and leave
+// (FrontScene_arrivals.cpp).
+//
+// The counter dialog, the trap door, the vending machine, the phone calls, the police, the
+// result screen, the tutorial overlay and the ad slots arrive with their own pieces; until
+// then their call sites below do nothing (marked SEAM).
+class FrontScene : public engine::Clip, public CustomerHost {
   public:
     static constexpr int MAX_LEND_NUM = 5;
     static constexpr int COMING_SPAN = 150;
@@ -44,6 +52,11 @@ class FrontScene : public engine::Clip {
     static constexpr int notBUSY = 200;
     static constexpr double FORCE_FADE_SECONDS = 0.8;
     static constexpr double OFF_SCREEN_X = 3000;
+    // The chairs that take seated figures; the others stay hidden.
+    static constexpr std::array<int, 7> USABLE_CHAIRS = {1, 2, 3, 4, 8, 9, 10};
+    // Draws of a seeker before an arrival is given up (an encounter list whose skins are
+    // all shown already would otherwise draw for ever).
+    static constexpr int MAX_SEEKER_DRAWS = 100;
 
     explicit FrontScene(const engine::ClipContent& layout);
     ~FrontScene() override;
@@ -62,7 +75,9 @@ class FrontScene : public engine::Clip {
     void close_setting();
 
     // --- the counter hand-over (the counter dialog calls service_end) ---
-    // The seeker with table number tableNo reached the counter while placements are possible.
+    // The seeker reached the counter while placements are possible.
+    void service_start(Customer& tg);
+    // The same by table number, for a seeker with no figure of the pool.
     void service_start(int tableNo);
     // selectNo: the stock position of the chosen company, negative when refused; response
     // 0, 1, 2: the seeker's reply.
@@ -76,6 +91,31 @@ class FrontScene : public engine::Clip {
     // The quota: false at 5 placements, with an empty stock or with no openings left; each
     // false answer shows the skip button (once) with the quota sound.
     bool canTobrel();
+
+    // --- arrivals, the queue and the chairs (FrontScene_arrivals.cpp) ---
+    void auto_start();          // the arrival step, every active frame
+    void front_status_check();  // the queue step, every active frame
+    // Sends a figure on: to the counter (a free counter and an applicant), a chair, or out.
+    void gotoFront(Customer& tg);
+    // Takes a free usable chair in random order and walks there; false when all are taken.
+    bool gotoChair(Customer& tg);
+    void gotoExit(Customer& tg);
+    // A seeker's table number from the encounter list whose skin no figure of the pool shows
+    // (for a figure not in the pool yet, skin 1 counts as shown); 0 when none is found within
+    // MAX_SEEKER_DRAWS draws.
+    int drawSeeker(const Customer* reused) const;
+    // Applicant (true) or browser, by how many applicants wait.
+    bool decideApplicant() const;
+    // The door sensor and the depth order, every frame, held or not.
+    void floorStep();
+    void refreshDepth();
+
+    // CustomerHost
+    bool isHitDoor(Customer& tg) override;
+    void arriveFront(Customer& tg) override;
+    void arriveEXIT(Customer& tg) override;
+    void arrivePOLICE() override;
+    void anyFallen() override;
 
     // --- the day's steps ---
     void onFrame();    // the per-frame loop
@@ -121,11 +161,26 @@ class FrontScene : public engine::Clip {
     engine::Value senshuData;
     std::vector<DayResultRow> dayResult;  // the rows of the day end, for the result screen
 
+    // --- arrivals, the queue and the chairs ---
+    std::vector<std::shared_ptr<Customer>> cusArray;        // the pool, at most MAX_CUSTOMER_NUM
+    int c_itr = 0;                                          // the slot to try once the pool is full
+    int frCnt = 0;                                          // active frames since the last attempt
+    std::vector<int> encountTable;                          // the room's seekers
+    std::vector<std::shared_ptr<Customer>> waitingArray;    // seated applicants, oldest first
+    std::vector<std::shared_ptr<Customer>> hiyakashiArray;  // seated browsers, oldest first
+    // The figure on each chair, by chair number (index 0 unused).
+    std::array<std::shared_ptr<Customer>, CHAIR_NUM + 1> chair_statusArray;
+    std::shared_ptr<Customer> policeMC;  // SEAM: made by the police raid
+    // The seeker standing at the counter in a service (for service_end).
+    std::shared_ptr<Customer> serviceCustomer;
+    std::unique_ptr<Routes> routes;
+
     // --- layout children ---
     std::shared_ptr<HeaderMC> _header;
     std::shared_ptr<EffectClass> _efMC;
     std::shared_ptr<engine::Clip> _bg, _front, _counter, _staff, _icon, ksk_btn, skip_btn;
-    std::shared_ptr<engine::Clip> normaCompMC, zero_pop, jisha_btn, phoneMC, _autoDoor;
+    std::shared_ptr<engine::Clip> normaCompMC, zero_pop, jisha_btn, phoneMC;
+    std::shared_ptr<AutoDoor> _autoDoor;
     engine::DisplayPtr blackMC, doorHitArea;
     std::array<std::shared_ptr<engine::Clip>, CHAIR_NUM> isuMC;
     // The pictures put in the holders at _init and skinned at the day start.
@@ -139,7 +194,13 @@ class FrontScene : public engine::Clip {
     bool anyoneVisible() const;
     void hideFloor();
     void setClockText();
+    void removeFigures(bool withPolice);
+    void freeChairsOf(const Customer& tg);
+    static std::shared_ptr<Customer> ptrOf(Customer& tg);
+    // Fills a figure for its arrival (seeker, emotion, return time, applicant) and sends it in.
+    void arrive(Customer& tg, int tableNo);
 
+    std::vector<engine::DisplayPtr> chairHolders_;  // isuMC_1..12, for the depth order
     engine::FrameHandlerId loopId_ = 0;
     struct Listener {
         engine::DisplayPtr target;

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "src/common/MyUtil.h"
+#include "src/frontdesk/AutoDoor.h"
 #include "src/frontdesk/EffectClass.h"
 #include "src/frontdesk/FrontScene.h"
 #include "src/frontdesk/HeaderMC.h"
@@ -11,14 +12,13 @@
 #include "src/shell/Tables.h"
 
 void FrontScene::onFrame() {
-    // SEAM: the door sensor (_sensor) and the depth order (layerCheck) come with the walking
-    // customers; they run here, before the hold below.
+    floorStep();
     if (!_startFlg || pauseFlg || isTelling || isTutorialShowing()) return;
     // SEAM: an open counter service (Service_pop.isServicing) holds the loop here too.
-    // SEAM: the queue step (front_status_check) with the arrivals.
+    front_status_check();
     timeCheck();
     header_reload();
-    // SEAM: the arrival step (auto_start) with the arrivals.
+    auto_start();
     if (HOUR >= END_HOUR) {
         if (PHONE_STATUS == 1) setPhoneStatus(0);  // silently: nobody may answer now
         return;
@@ -56,13 +56,17 @@ void FrontScene::setClockText() {
 }
 
 bool FrontScene::anyoneVisible() const {
-    return false;  // SEAM: any visible figure of the pool, with the walking customers
+    return std::any_of(cusArray.begin(), cusArray.end(),
+                       [](const std::shared_ptr<Customer>& c) { return c->visible; });
 }
 
 void FrontScene::setKskMode(int mode) {
     KSK_MODE = mode == HIGH_SPEED ? HIGH_SPEED : DEFAULT_SPEED;
     if (ksk_btn) ksk_btn->gotoAndStop(KSK_MODE == HIGH_SPEED ? 2 : 1);
-    // SEAM: the door's and every figure's fast flag (KSK_MODE) with the walking customers.
+    const bool fast = KSK_MODE == HIGH_SPEED;
+    if (_autoDoor) _autoDoor->KSK_MODE = fast;
+    for (auto& c : cusArray) c->KSK_MODE(fast);
+    if (policeMC) policeMC->KSK_MODE(fast);
 }
 
 bool FrontScene::hasNoOpenings() const {
@@ -122,8 +126,14 @@ void FrontScene::forceOut() {
 }
 
 void FrontScene::hideFloor() {
-    // SEAM: every visible figure stops, drops its route, moves to x 3000 and hides, with the
-    // walking customers (they stay in their lists).
+    // They stay in their lists: nothing runs the queue any more.
+    for (auto& c : cusArray) {
+        if (!c->visible) continue;
+        c->_stop();
+        c->yoyakuCancel();
+        c->x = OFF_SCREEN_X;
+        c->visible = false;
+    }
     if (skip_btn) skip_btn->visible = false;
     if (ksk_btn) ksk_btn->visible = false;
 }
