@@ -1,0 +1,173 @@
+#include "src/frontdesk/ResultMC.h"
+
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "src/common/MyUtil.h"
+#include "src/shell/Main.h"
+#include "src/shell/SymbolClasses.h"
+
+VELMORA_SYMBOL_CLASS(ResultMC);
+
+ResultMC::ResultMC(const engine::ClipContent& layout) : Clip(layout) {
+    _animation = findAs<ResultAnimation>("_animation");
+    _bg = find("_bg");
+    if (_animation) shousai_pop = _animation->_shosai;
+    method("wakuCheck", [this] { wakuCheck(); });
+    method("crossedChain", [this] { crossedChain(); });
+    method("animation_end", [this] { animation_end(); });
+    method("close_shousai", [this] { close_shousai(); });
+}
+
+ResultMC::~ResultMC() {
+    _remove();
+}
+
+int32_t ResultMC::toInt32(double v) {
+    if (std::isnan(v)) return 0;
+    constexpr double lo = std::numeric_limits<int32_t>::min();
+    constexpr double hi = std::numeric_limits<int32_t>::max();
+    if (v <= lo) return std::numeric_limits<int32_t>::min();
+    if (v >= hi) return std::numeric_limits<int32_t>::max();
+    return static_cast<int32_t>(v);
+}
+
+void ResultMC::_init(FrontScene& owner) {
+    frontScene = &owner;
+    main = owner.main;
+    if (!_animation || !main) return;
+    ResultAnimation& a = *_animation;
+    a._init(*this);
+
+    double edge = (main->displaynHeight - main->stageHeight) / 2.0;
+    if (a.day_btn) a.day_btn->y += edge;
+    if (a.shousai_btn) a.shousai_btn->y += edge;
+
+    auto listen = [this](const engine::DisplayPtr& target, void (ResultMC::*fn)()) {
+        if (!target) return;
+        engine::ListenerId id =
+            target->on(engine::EventType::Release, [this, fn](engine::InputEvent& e) {
+                if (!main->isTap(e)) return;
+                (this->*fn)();
+            });
+        listeners_.push_back({target, id});
+    };
+    listen(a.tw_btn, &ResultMC::share);
+    listen(a.day_btn, &ResultMC::nextDay);
+    listen(a.shousai_btn, &ResultMC::openShousai);
+
+    if (shousai_pop) shousai_pop->_init(*this);
+}
+
+void ResultMC::setResult(double fees, double battleBonus, double coins,
+                         const std::vector<DayResultRow>& rows) {
+    CHUKAI = toInt32(fees);
+    COIN_VAL = coins;
+    BATTLEBONUS = toInt32(battleBonus);
+    TOBREL_NUM = static_cast<int>(rows.size());
+    TOTAL = toInt32(fees + battleBonus + coins);
+    newRecordFlg = false;
+    GameScene* game = frontScene ? frontScene->gameScene : nullptr;
+    RISKLV = game ? game->getRiskLv() : 1;
+    if (game && game->isMaxResult(TOTAL)) newRecordFlg = true;
+    if (_animation && _animation->recordMC) _animation->recordMC->visible = false;
+    setText();
+    if (shousai_pop) shousai_pop->setShousai(rows);
+}
+
+void ResultMC::setText() {
+    if (!_animation) return;
+    ResultAnimation& a = *_animation;
+    if (a.tobrelIcons)
+        for (int i = 1; i <= 5; ++i)
+            if (auto mark = a.tobrelIcons->find("_h" + std::to_string(i)))
+                mark->visible = i <= TOBREL_NUM;
+    auto yen = [](double v) { return MyUtil::converYenString(v) + "円"; };
+    if (a.total_txt) a.total_txt->text = yen(TOTAL);
+    if (a.chukai_txt) a.chukai_txt->text = yen(CHUKAI);
+    if (a.houshou_txt) a.houshou_txt->text = yen(BATTLEBONUS);
+    if (a.coin_txt) a.coin_txt->text = yen(COIN_VAL);
+    if (a._hyoka) a._hyoka->gotoAndStop(RISKLV);
+}
+
+void ResultMC::animation_start() {
+    if (!_animation) return;
+    ResultAnimation& a = *_animation;
+    for (const engine::DisplayPtr& o : std::initializer_list<engine::DisplayPtr>{
+             a.tobrelIcons, a.total_txt, a.chukai_txt, a.houshou_txt, a.coin_txt, a.tw_btn,
+             a._hyoka, a.day_btn, a.shousai_btn})
+        if (o) o->visible = false;
+    if (a.totalMC) a.totalMC->gotoAndStop(1);
+
+    if (a._rect) {
+        adRect.x = a._rect->x + a.x;
+        adRect.y = a._rect->y + a.y;
+        adRect.width = a._rect->width();
+        adRect.height = a._rect->height();
+        adRect.reloadSeconds = AD_RELOAD_SECONDS;
+    }
+    // SEAM: Main.ad_450_375._set(adRect.x, adRect.y, adRect.width, adRect.height,
+    // adRect.reloadSeconds) with the ad slots.
+
+    setText();
+    a.gotoAndPlay(1);
+}
+
+void ResultMC::wakuCheck() {
+    // SEAM: shown while Main.sinsaCheck() holds (the footer banner once loaded a good page),
+    // with the ad slots; until then no ad, so no frame.
+    if (_animation && _animation->waku) _animation->waku->visible = false;
+}
+
+void ResultMC::crossedChain() {
+    // SEAM: not while the interstitial shows (Main.interAdMC.dispFlg), with the ads.
+    adStart();
+}
+
+void ResultMC::animation_end() {
+    if (!_animation) return;
+    ResultAnimation& a = *_animation;
+    if (a.day_btn) a.day_btn->visible = true;
+    if (a.shousai_btn) a.shousai_btn->visible = true;
+    if (main) main->setMainSound(8);
+    if (a.recordMC && newRecordFlg) a.recordMC->visible = true;
+}
+
+void ResultMC::close_shousai() {
+    adStart();
+}
+
+void ResultMC::nextDay() {
+    main->clickSE();
+    if (frontScene) frontScene->toOffice();
+    adStop();
+}
+
+void ResultMC::openShousai() {
+    main->clickSE();
+    if (shousai_pop) shousai_pop->_start();
+    adStop();
+}
+
+void ResultMC::share() {
+    // SEAM: the share post of the day's total ("本日的利益", TOTAL, "円", then the new-best or
+    // the plain ending) with the share posts.
+}
+
+void ResultMC::adStart() {
+    // SEAM: Main.ad_450_375._start() with the ad slots.
+}
+
+void ResultMC::adStop() {
+    // SEAM: Main.ad_450_375._stop() with the ad slots.
+}
+
+void ResultMC::_remove() {
+    adStop();
+    if (_animation) _animation->_remove();
+    for (Listener& l : listeners_) l.target->listeners.remove(l.id);
+    listeners_.clear();
+    if (shousai_pop) shousai_pop->_remove();
+    // SEAM: the share sheet is released with the share posts.
+}

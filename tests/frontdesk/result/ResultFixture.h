@@ -1,0 +1,112 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/render/Offscreen.h"
+#include "src/frontdesk/FrontScene.h"
+#include "src/frontdesk/ResultMC.h"
+#include "src/game/GameScene.h"
+#include "support/GameHarness.h"
+
+inline DayResultRow resultRow(int seeker, const char* judge, double fee, int company) {
+    DayResultRow r;
+    r.tableNo = seeker;
+    r.judge = judge;
+    r.chukai = fee;
+    r.kigyou = company;
+    return r;
+}
+
+// The whole game brought to a front desk that holds still (paused), with a result screen of
+// its own made from the library and wired to that front desk, as the front desk will.
+class ResultScreen : public ::testing::Test {
+  protected:
+    static GameHarness::Setup setup(double maxResult, int height) {
+        GameHarness::Setup s;
+        s.record["tutorialEndFlg"] = engine::Value(1);
+        s.record["maxResult"] = engine::Value(maxResult);
+        s.screenHeight = height;
+        return s;
+    }
+
+    explicit ResultScreen(double maxResult = 0, int height = 960) : h(setup(maxResult, height)) {}
+
+    void SetUp() override {
+        ASSERT_TRUE(h.waitLoaded());
+        h.main().toGame();
+        ASSERT_TRUE(h.waitLoaded());
+        game = h.main().gameScene.get();
+        ASSERT_NE(game, nullptr);
+        game->orderList = {{3, 4}, {7, 2}};
+        game->toFront(0);
+        ASSERT_TRUE(
+            h.waitFor([&] { return game->frontScene && game->frontScene->isStart(); }, 200));
+        front = game->frontScene.get();
+        front->_pause();  // the day's clock stands still under the result
+
+        rs = h.main().library().createAs<ResultMC>("ResultMC");
+        ASSERT_NE(rs, nullptr);
+        rs->x = 3000;
+        rs->visible = false;
+        front->addChild(rs);
+        rs->_init(*front);
+        a = rs->_animation.get();
+        ASSERT_NE(a, nullptr);
+        pop = rs->shousai_pop.get();
+        ASSERT_NE(pop, nullptr);
+    }
+
+    // What the end banner's callback does.
+    void show() {
+        rs->x = 0;
+        rs->y = 0;
+        rs->visible = true;
+        rs->animation_start();
+    }
+
+    // Frames from the start to the end of the reveal (step 10 at 35 + 200 frames).
+    static constexpr int kRevealFrames = 235;
+
+    int plays(const std::string& name) const {
+        const auto& ev = h.audio->events();
+        return static_cast<int>(std::count_if(ev.begin(), ev.end(), [&](const auto& e) {
+            return e.kind == engine::HeadlessAudio::Event::Kind::Play && e.name == name;
+        }));
+    }
+
+    bool shown(const engine::DisplayPtr& o) const { return o && o->visible; }
+
+    int marksShown() const {
+        int n = 0;
+        for (int i = 1; i <= 5; ++i)
+            if (shown(a->tobrelIcons->find("_h" + std::to_string(i)))) ++n;
+        return n;
+    }
+
+    // Press and release on the centre of an object as the player would.
+    void tapOn(const engine::DisplayPtr& o) {
+        engine::Rect r = o->getBounds(h.stage.get());
+        h.tap(engine::Point{r.x + r.w / 2, r.y + r.h / 2});
+    }
+
+    void screenshot(const std::string& file, int height = 960) {
+        const char* dir = std::getenv("VELMORA_SHOTS");
+        if (!dir) return;
+        std::string err;
+        EXPECT_TRUE(engine::renderToPng(*h.stage, 640, height, std::string(dir) + "/" + file, &err))
+            << err;
+    }
+
+    GameHarness h;
+    GameScene* game = nullptr;
+    FrontScene* front = nullptr;
+    std::shared_ptr<ResultMC> rs;
+    ResultAnimation* a = nullptr;
+    Shousai_pop* pop = nullptr;
+};
