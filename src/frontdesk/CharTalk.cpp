@@ -1,0 +1,151 @@
+#include "src/frontdesk/CharTalk.h"
+
+#include <iostream>
+
+#include "engine/display/Bitmap.h"
+#include "src/frontdesk/Service_pop.h"
+#include "src/game/TalkBox.h"
+#include "src/shell/Main.h"
+#include "src/shell/SymbolClasses.h"
+
+VELMORA_SYMBOL_CLASS(CharTalk);
+
+CharTalk::CharTalk(const engine::ClipContent& layout) : Clip(layout) {
+    talkBox = findAs<TalkBox>("talkBox");
+    faceContainer = findAs<engine::Container>("faceContainer");
+    if (!talkBox || !faceContainer)
+        std::cerr << "CharTalk: the layout lacks talkBox or faceContainer\n";
+    if (totalFrames() < LAST_FRAME)
+        std::cerr << "CharTalk: the timeline has fewer than " << LAST_FRAME << " frames\n";
+    stop();
+    // Played forwards, the wish is said on the last frame; run backwards, nothing happens there.
+    addFrameScript(LAST_FRAME, [this](engine::Clip&) {
+        if (!reverseFlg) wishShown();
+    });
+}
+
+CharTalk::~CharTalk() {
+    if (backId_ && main_) main_->scheduler().removeFrameHandler(backId_);
+}
+
+void CharTalk::_init(Service_pop& service) {
+    service_ = &service;
+    main_ = service.main;
+    tapId_ = on(engine::EventType::Release, [this](engine::InputEvent& e) { onTap(e); });
+    // SEAM: tw_btn posts the name and line shown (talkBox->charName(), talkNaiyou()) with the
+    // share posts.
+}
+
+void CharTalk::_start(int tableNo) {
+    if (!main_) return;
+    startNo = tableNo;
+    endFlg = false;
+    reverseFlg = false;
+    if (backId_) main_->scheduler().removeFrameHandler(backId_);
+    backId_ = 0;
+    faces_ = main_->_bitmapMasta->getFaces(main_->_tables->getSkinNo(tableNo));
+    showFace(1);
+    talkBox->inputNameBox(main_->_tables->getNameMasta(tableNo));
+    talkBox->inputTalk(main_->_tables->getReason(tableNo));
+    gotoAndStop(1);
+}
+
+void CharTalk::onTap(const engine::InputEvent& e) {
+    if (!service_ || !visible) return;
+    if (talkBox && talkBox->tw_btn && talkBox->tw_btn->hitTestPoint(e.stagePoint)) return;
+    if (currentFrame() != 1 || reverseFlg || isPlaying()) return;
+    if (endFlg) {
+        _end();
+        return;
+    }
+    talkBox->inputNameBox("");
+    talkBox->inputTalk("");
+    gotoAndPlay(1);
+}
+
+void CharTalk::wishShown() {
+    stop();
+    talkBox->inputNameBox(main_->_tables->getNameMasta(startNo));
+    talkBox->inputTalk(main_->_tables->getDesireJobType(startNo));
+    service_->call_InterFace();
+}
+
+void CharTalk::_after(int kigyouNo) {
+    selectedKigyouNo = kigyouNo;
+    talkBox->inputNameBox("");
+    talkBox->inputTalk("");
+    reverseFlg = true;
+    gotoAndStop(LAST_FRAME);
+    if (!backId_) backId_ = main_->scheduler().addFrameHandler([this] { stepBack(); });
+}
+
+void CharTalk::stepBack() {
+    if (currentFrame() > 1) prevFrame();
+    if (currentFrame() > 1) return;
+    main_->scheduler().removeFrameHandler(backId_);
+    backId_ = 0;
+    replyShown();
+}
+
+void CharTalk::replyShown() {
+    stop();
+    reverseFlg = false;
+    response = workOutReply();
+    showFace(response == 0 ? 1 : 3);
+    const std::vector<std::string> lines = main_->_tables->getAfter(startNo);
+    talkBox->inputNameBox(main_->_tables->getNameMasta(startNo));
+    talkBox->inputTalk(static_cast<size_t>(response) < lines.size() ? lines[response] : "");
+    endFlg = true;
+}
+
+int CharTalk::replyFor(int vital, int mental, int needVital, int needMental, bool genreMatch) {
+    int score =
+        (vital >= needVital ? 1 : 0) + (mental >= needMental ? 1 : 0) + (genreMatch ? 2 : 0);
+    if (score >= 3) return 2;
+    return score >= 1 ? 1 : 0;
+}
+
+int CharTalk::workOutReply() const {
+    const Tables& t = *main_->_tables;
+    std::vector<std::string> status = t.getCharStatus(startNo);
+    auto field = [&](size_t i) {
+        try {
+            return i < status.size() ? std::stoi(status[i]) : 0;
+        } catch (const std::exception&) {
+            return 0;
+        }
+    };
+    std::vector<int> must = t.getMustStatusTable(selectedKigyouNo);
+    int needVital = must.size() > 0 ? must[0] : 0;
+    int needMental = must.size() > 1 ? must[1] : 0;
+    int genre = Tables::convertSeikakuToNo(status.size() > 1 ? status[1] : "");
+    return replyFor(field(2), field(3), needVital, needMental,
+                    genre == t.getMatchPersonal(selectedKigyouNo));
+}
+
+void CharTalk::showFace(int n) {
+    if (!faceContainer) return;
+    faceContainer->removeAllChildren();
+    engine::PicturePtr pic = faces_ && static_cast<size_t>(n) < faces_->size()
+                                 ? (*faces_)[static_cast<size_t>(n)]
+                                 : nullptr;
+    auto face = std::make_shared<engine::Bitmap>(pic);
+    if (pic) {
+        face->x = -pic->width / 2;
+        face->y = -pic->height / 2;
+    }
+    faceContainer->addChild(face);
+}
+
+void CharTalk::_end() {
+    visible = false;
+    if (service_) service_->_end(response);
+}
+
+void CharTalk::_remove() {
+    if (tapId_) listeners.remove(tapId_);
+    tapId_ = 0;
+    if (backId_ && main_) main_->scheduler().removeFrameHandler(backId_);
+    backId_ = 0;
+    service_ = nullptr;
+}

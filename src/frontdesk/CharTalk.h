@@ -1,0 +1,56 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/anim/Scheduler.h"
+#include "engine/display/Clip.h"
+#include "src/shell/BitMapMasta.h"
+
+class Main;
+class Service_pop;
+class TalkBox;
+
+// The seeker's talk at the counter: a 10-frame timeline. On frame 1 the seeker says why they
+// came; a tap plays it to frame 10, where the wish is said and the chooser opens. After an
+// introduction it runs back to frame 1 and shows the seeker's reply; the next tap ends the
+// service. Taps need no tap guard but never count on the share button.
+class CharTalk : public engine::Clip {
+  public:
+    static constexpr int LAST_FRAME = 10;
+
+    explicit CharTalk(const engine::ClipContent& layout);
+    ~CharTalk() override;
+
+    void _init(Service_pop& service);
+    void _start(int tableNo);
+    void _after(int kigyouNo);
+    // Hides the talk and ends the service with the last reply worked out.
+    void _end();
+    void _remove();
+
+    // The reply to an offer: 1 point for vitality at least the requirement, 1 for mentality,
+    // 2 for the same genre; 3 or more is 2, 1 or 2 is 1, none is 0.
+    static int replyFor(int vital, int mental, int needVital, int needMental, bool genreMatch);
+
+    std::shared_ptr<TalkBox> talkBox;
+    std::shared_ptr<engine::Container> faceContainer;
+    int startNo = 0;
+    int selectedKigyouNo = 0;
+    int response = 2;
+    bool endFlg = false;
+    bool reverseFlg = false;
+
+  private:
+    void onTap(const engine::InputEvent& e);
+    void wishShown();
+    void stepBack();
+    void replyShown();
+    void showFace(int n);
+    int workOutReply() const;
+
+    Service_pop* service_ = nullptr;
+    Main* main_ = nullptr;
+    BitMapMasta::PictureListPtr faces_;
+    engine::ListenerId tapId_ = 0;
+    engine::FrameHandlerId backId_ = 0;
+};

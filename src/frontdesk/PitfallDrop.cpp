@@ -1,0 +1,39 @@
+#include "src/frontdesk/PitfallDrop.h"
+
+#include "src/frontdesk/Customer.h"
+#include "src/shell/Main.h"
+
+PitfallDrop::PitfallDrop(Pitfall& hole, engine::ClipPtr staff, Main& main,
+                         std::function<void()> counterFree)
+    : hole_(hole), staff_(std::move(staff)), main_(main), counterFree_(std::move(counterFree)) {}
+
+void PitfallDrop::fall_start(std::shared_ptr<Customer> tg) {
+    if (!tg) return;
+    fallenTarget = std::move(tg);
+    hole_._open(WAIT_FRAMES);
+    fallenTarget->fallStandBy();
+    if (staff_) staff_->gotoAndPlay(2);
+}
+
+void PitfallDrop::_holeOpened() {
+    if (fallenTarget) fallenTarget->_pause();
+}
+
+void PitfallDrop::targetFall() {
+    if (!fallenTarget) return;
+    fallenTarget->fall_start();
+    main_.fallSE();
+}
+
+void PitfallDrop::anyFallen() {
+    hole_._close();
+}
+
+void PitfallDrop::_holeClosed() {
+    fall_end();
+}
+
+void PitfallDrop::fall_end() {
+    fallenTarget.reset();
+    if (counterFree_) counterFree_();
+}
