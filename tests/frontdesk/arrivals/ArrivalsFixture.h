@@ -1,0 +1,120 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/render/Offscreen.h"
+#include "src/frontdesk/AutoDoor.h"
+#include "src/frontdesk/Customer.h"
+#include "src/frontdesk/FrontScene.h"
+#include "src/frontdesk/LayerCheck.h"
+#include "src/game/GameScene.h"
+#include "src/shell/Tables.h"
+#include "support/GameHarness.h"
+
+inline GameHarness::Setup arrivalsSetup(uint64_t seed = 1) {
+    GameHarness::Setup s;
+    s.seed = seed;
+    s.record["tutorialEndFlg"] = engine::Value(1);
+    return s;
+}
+
+// The whole game brought to the office; openDay starts a business day on a stock of the
+// test's choosing.
+class Arrivals : public ::testing::Test {
+  protected:
+    explicit Arrivals(uint64_t seed = 1) : h(arrivalsSetup(seed)) {}
+
+    void SetUp() override {
+        ASSERT_TRUE(h.waitLoaded());
+        h.main().toGame();
+        ASSERT_TRUE(h.waitLoaded());
+        game = h.main().gameScene.get();
+        ASSERT_NE(game, nullptr);
+    }
+
+    FrontScene& openDay(std::vector<OrderEntry> stock = {{3, 4}, {7, 2}}) {
+        game->orderList = std::move(stock);
+        game->toFront(0);
+        bool started =
+            h.waitFor([&] { return game->frontScene && game->frontScene->isStart(); }, 200);
+        EXPECT_TRUE(started);
+        return *game->frontScene;
+    }
+
+    // Replaces the room's encounter list (the shell's tables stay alive for what holds them).
+    void useEncounterList(const std::string& row) {
+        TextMasta t = h.main().textMasta;
+        t["encountMasta"] = row;
+        realTables = std::move(h.main()._tables);
+        h.main()._tables = std::make_unique<Tables>(t);
+    }
+
+    // A figure of the pool that walks in now, applicant or browser, as an arrival does.
+    std::shared_ptr<Customer> enter(FrontScene& f, int tableNo, bool applicant) {
+        auto c = h.main().library().createWith<Customer>("Customer", f, h.main());
+        f.cusArray.push_back(c);
+        c->setTableNo(tableNo);
+        addBelowDoor(f, c, f._autoDoor.get());
+        Waypoint door = f.routes->waypoint("floor_0");
+        c->x = door->x;
+        c->y = door->y;
+        c->mokutekichiMC = door;
+        c->toFrontFlg = applicant;
+        f.gotoFront(*c);
+        return c;
+    }
+
+    // The waypoint the figure's route ends at (its current target when nothing is reserved).
+    static std::string goalOf(const Customer& c) {
+        const Waypoint& w =
+            c.mokutekichiYoyakuArray.empty() ? c.mokutekichiMC : c.mokutekichiYoyakuArray.back();
+        return w ? w->name : "";
+    }
+
+    static int chairOf(const FrontScene& f, const Customer& c) {
+        for (int n = 1; n <= FrontScene::CHAIR_NUM; ++n)
+            if (f.chair_statusArray[static_cast<size_t>(n)].get() == &c) return n;
+        return 0;
+    }
+
+    static bool holds(const std::vector<std::shared_ptr<Customer>>& list, const Customer& c) {
+        return std::any_of(list.begin(), list.end(), [&](const auto& e) { return e.get() == &c; });
+    }
+
+    static int visibleCount(const FrontScene& f) {
+        return static_cast<int>(std::count_if(f.cusArray.begin(), f.cusArray.end(),
+                                              [](const auto& c) { return c->visible; }));
+    }
+
+    // Whether the figures, chairs and door stand in the scene's depth order by their y. The
+    // order is made at the start of a frame and figures walk after it, so two that cross may
+    // be a frame's walk (two at 200 px/s) out of order.
+    static bool depthInOrder(FrontScene& f) {
+        std::vector<engine::DisplayPtr> all(f.cusArray.begin(), f.cusArray.end());
+        for (auto& c : f.isuMC) all.push_back(c);
+        all.push_back(f._autoDoor);
+        for (auto& a : all)
+            for (auto& b : all)
+                if (a->y + 14 < b->y && f.getChildIndex(a.get()) > f.getChildIndex(b.get()))
+                    return false;
+        return true;
+    }
+
+    void screenshot(const std::string& file) {
+        const char* dir = std::getenv("VELMORA_SHOTS");
+        if (!dir) return;
+        std::string err;
+        EXPECT_TRUE(engine::renderToPng(*h.stage, 640, 960, std::string(dir) + "/" + file, &err))
+            << err;
+    }
+
+    GameHarness h;
+    GameScene* game = nullptr;
+    std::unique_ptr<Tables> realTables;
+};
