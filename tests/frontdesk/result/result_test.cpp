@@ -61,6 +61,13 @@ TEST_F(ResultScreen, FivePlacementsShowFiveMarksAndFiveRows) {
     }
 }
 
+TEST_F(ResultScreen, TheLargestFeeFitsItsRow) {
+    rs->setResult(0, 0, 0, {resultRow(1, "HIT", 9e12, 3)});
+    const ShousaiMC& r = *pop->_list[0];
+    EXPECT_EQ(r.houshu_txt->text, "21亿4748万3647円");
+    EXPECT_LE(r.houshu_txt->textWidth(), r.houshu_txt->boxWidth);
+}
+
 TEST_F(ResultScreen, ARaidedDayIsAllArrestsWithNothingToShowAndRiskLevelOne) {
     game->risk_point = 80;
     std::vector<PlacementRecord> records = {{1, 3}, {2, 7}};
@@ -89,6 +96,7 @@ TEST_F(ResultScreen, AmountsPastThe32BitRangeShowTheLargestItHolds) {
     rs->setResult(2e9, 1.5e9, 0, {});
     EXPECT_EQ(rs->TOTAL, std::numeric_limits<int32_t>::max());
     EXPECT_EQ(a->total_txt->text, "21亿4748万3647円");
+    EXPECT_LE(a->total_txt->textWidth(), a->total_txt->boxWidth) << "the longest total fits";
     EXPECT_EQ(rs->CHUKAI, 2000000000);
     EXPECT_EQ(rs->BATTLEBONUS, 1500000000);
     EXPECT_EQ(ResultMC::toInt32(-3e10), std::numeric_limits<int32_t>::min());
@@ -286,7 +294,7 @@ TEST_F(ResultScreen, TheDetailsSlideInAndOutAndOpeningTwiceDoesNothingMore) {
 }
 
 TEST_F(ResultScreen, TheNextDayButtonLeadsToTheOffice) {
-    rs->setResult(1000, 0, 0, {});
+    rs->setResult(123000 + 45000 + 1234000, 38000, 6000, kFive);
     show();
     h.step(kRevealFrames);
     screenshot("result_revealed.png");
