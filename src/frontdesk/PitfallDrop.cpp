@@ -21,11 +21,14 @@ void PitfallDrop::_holeOpened() {
 
 void PitfallDrop::targetFall() {
     if (!fallenTarget) return;
+    // Only what is above the door's front edge shows, so the figure sinks into the hole.
+    fallenTarget->mask = hole_.find("_fallMask");
     fallenTarget->fall_start();
     main_.fallSE();
 }
 
 void PitfallDrop::anyFallen() {
+    if (fallenTarget) fallenTarget->mask.reset();  // the figure is reused unclipped
     hole_._close();
 }
 

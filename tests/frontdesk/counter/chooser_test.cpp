@@ -25,6 +25,7 @@ TEST_F(CounterTest, PagesAndArrowsFollowTheNumberOfEntries) {
             EXPECT_EQ(k.numMC[s - 1]->visible, held) << n << " slot " << s;
             EXPECT_EQ(k.sucessMC[s - 1]->visible, held) << n << " slot " << s;
         }
+        if (n == 5) screenshot("counter_chooser.png");
         if (pages == 2) {
             tap(k.next_btn);
             EXPECT_EQ(k.pageNo(), 2);

@@ -79,6 +79,7 @@ TEST_F(CounterTest, FromTheRefusalToTheFreeCounter) {
     EXPECT_EQ(closedAt41, fallen + 4);
     EXPECT_EQ(freed, closedAt41 + 1);
     EXPECT_TRUE(tg->isDead());
+    EXPECT_EQ(tg->mask, nullptr) << "a reused figure is drawn whole";
     EXPECT_EQ(drop->fallenTarget, nullptr);
     EXPECT_FALSE(hole->processing);
     EXPECT_EQ(sounds("PitfallSound"), 1);
