@@ -13,12 +13,15 @@
 #include "engine/platform/Platform.h"
 #include "engine/platform/RecordingHttpClient.h"
 #include "engine/render/Fonts.h"
+#include "engine/render/Offscreen.h"
 #include "src/frontdesk/AutoDoor.h"
 #include "src/frontdesk/Customer.h"
+#include "src/frontdesk/FrontScene.h"
 #include "src/frontdesk/LayerCheck.h"
 #include "src/frontdesk/Routes.h"
 #include "src/shell/GameApp.h"
 #include "src/shell/Main.h"
+#include "support/GameHarness.h"
 
 namespace {
 
@@ -67,7 +70,7 @@ class BenchFloor : public CustomerHost {
         add("floor_0", 100, 452);
         add("floor_1", 206, 548);
         add("floor_2", 196, 616);
-        add("front_pt", 236, 806);
+        add("front_pt", 200, 806);
         for (int n = 1; n <= 6; ++n) {
             add("chair_" + std::to_string(n), 52, 496 + (n - 1) * 72);
             add("chair_" + std::to_string(n) + "_inter", 126, 548 + (n - 1) * 72);
@@ -83,9 +86,9 @@ class BenchFloor : public CustomerHost {
             chairs.push_back(chair);
         }
         auto s = std::make_shared<engine::Shape>();
-        s->addRect({0, 0, 150, 130}, 0x40FF0000);
-        s->x = 25;
-        s->y = 380;
+        s->addRect({0, 0, 132, 36}, 0x40FF0000);
+        s->x = 34;
+        s->y = 376;
         s->alpha = 0;
         floor->addChild(s);
         sensor = s;
@@ -211,5 +214,78 @@ void BM_WalkerLogicOnly(benchmark::State& state) {
     state.counters["arrivals"] = f.arrivals;
 }
 BENCHMARK(BM_WalkerLogicOnly)->Unit(benchmark::kMicrosecond);
+
+// The real front desk at its busiest: a day in fast mode with the pool of nine filled by the
+// arrivals, seekers walking in, sitting, reaching the counter and leaving. The clock is held
+// between 19:00 and 22:00 so that arrivals never stop.
+struct BusyFrontDesk {
+    BusyFrontDesk() : h(setup()) {
+        if (!h.waitLoaded()) return;
+        h.main().toGame();
+        if (!h.waitLoaded() || !h.main().gameScene) return;
+        GameScene& g = *h.main().gameScene;
+        g.orderList = {{3, 10}, {7, 10}, {5, 10}};
+        g.toFront(0);
+        if (!h.waitFor([&] { return g.frontScene && g.frontScene->isStart(); }, 200)) return;
+        f = g.frontScene.get();
+        f->setKskMode(FrontScene::HIGH_SPEED);
+        h.waitFor([&] { return f->cusArray.size() == FrontScene::MAX_CUSTOMER_NUM; }, 2000);
+        ready = f->cusArray.size() == FrontScene::MAX_CUSTOMER_NUM;
+    }
+    static GameHarness::Setup setup() {
+        GameHarness::Setup s;
+        s.seed = 3;
+        s.record["tutorialEndFlg"] = engine::Value(1);
+        return s;
+    }
+    void frame() {
+        if (f->HOUR >= 22) {  // three hours back, the browsers' return times with it
+            f->HOUR -= 3;
+            for (auto& c : f->cusArray) c->returnHour -= 3;
+        }
+        h.step();
+        for (auto& c : f->cusArray) {
+            visible += c->visible ? 1 : 0;
+            walking += c->isMoving() ? 1 : 0;
+        }
+        ++frames;
+    }
+    void report(benchmark::State& state) const {
+        state.counters["visible"] = frames ? double(visible) / frames : 0;
+        state.counters["walking"] = frames ? double(walking) / frames : 0;
+    }
+    GameHarness h;
+    FrontScene* f = nullptr;
+    bool ready = false;
+    long visible = 0, walking = 0, frames = 0;
+};
+
+// One logic frame of the whole game at the busiest front desk.
+void BM_FrontDeskBusiestFrameLogic(benchmark::State& state) {
+    BusyFrontDesk d;
+    if (!d.ready) {
+        state.SkipWithError("the front desk did not fill up");
+        return;
+    }
+    for (auto _ : state) d.frame();
+    d.report(state);
+}
+BENCHMARK(BM_FrontDeskBusiestFrameLogic)->Unit(benchmark::kMicrosecond);
+
+// The same with the software renderer drawing every frame (the headless screenshot path).
+void BM_FrontDeskBusiestFrameWithSoftwareRender(benchmark::State& state) {
+    BusyFrontDesk d;
+    if (!d.ready) {
+        state.SkipWithError("the front desk did not fill up");
+        return;
+    }
+    engine::OffscreenRenderer r(640, 960);
+    for (auto _ : state) {
+        d.frame();
+        r.render(*d.h.stage);
+    }
+    d.report(state);
+}
+BENCHMARK(BM_FrontDeskBusiestFrameWithSoftwareRender)->Unit(benchmark::kMillisecond);
 
 }  // namespace
