@@ -155,7 +155,9 @@ TEST_F(ResultScreen, TheRevealStepsTwentyFramesApartWithTheirSounds) {
     EXPECT_FALSE(a->day_btn->visible);
     EXPECT_FALSE(a->shousai_btn->visible);
 
-    h.step(6);  // frame 7
+    h.step(4);
+    screenshot("result_dropping.png");
+    h.step(2);  // frame 7
     EXPECT_EQ(plays("ChainSound"), 1);
     h.step(16);  // frame 23
     EXPECT_EQ(plays("Chain2Sound"), 1);
@@ -173,6 +175,7 @@ TEST_F(ResultScreen, TheRevealStepsTwentyFramesApartWithTheirSounds) {
         EXPECT_TRUE(parts[k - 1]->visible);
         h.step(19);
     }
+    screenshot("result_revealing.png");
     // now 35 + 80 + 19 frames in; step 5 plays the total clip
     EXPECT_FALSE(a->totalMC->isPlaying());
     h.step(1);
