@@ -22,6 +22,7 @@ TEST_F(CounterTest, TheTrapDoorClipShowsOnePicturePerFrame) {
         hole->gotoAndStop(frame);
         EXPECT_EQ(shownPicture(*hole), picture) << "frame " << frame;
     }
+    EXPECT_FALSE(hole->find("_fallMask")->visible) << "the fall's clip is never drawn";
     auto skin = h->main()._bitmapMasta->getHoleSkin(1);
     for (size_t i = 0; i < 4; ++i) EXPECT_EQ(hole->bmpArray[i]->picture, (*skin)[i]);
     hole->setSkin(9);  // rooms above 6 use room 6's pictures
