@@ -70,6 +70,7 @@ const std::vector<OrderEntry> kStock = {{3, 4}, {7, 2}};
 
 TEST_F(FrontDay, TheClockReachesMidnightAfter4619ActiveFrames) {
     FrontScene& f = openDay(kStock);
+    f.encountTable.clear();  // nobody comes in, so nobody holds up the end
     EXPECT_EQ(f.TIMESTR, "17:00");
     h.step(9);
     EXPECT_EQ(clock(f), "17:0");
@@ -88,6 +89,7 @@ TEST_F(FrontDay, TheClockReachesMidnightAfter4619ActiveFrames) {
 
 TEST_F(FrontDay, FastModeFromTheStartReachesMidnightAfter2519ActiveFrames) {
     FrontScene& f = openDay(kStock);
+    f.encountTable.clear();
     f.setKskMode(FrontScene::HIGH_SPEED);
     EXPECT_EQ(f.ksk_btn->currentFrame(), 2);
     h.step(2518);
@@ -385,7 +387,8 @@ TEST_F(FrontDay, PlayADayFromTheOfficeAndBack) {
     h.tap(f.ksk_btn->localToGlobal({0, 0}));
     ASSERT_EQ(f.KSK_MODE, FrontScene::HIGH_SPEED);
 
-    ASSERT_TRUE(h.waitFor([&] { return !f.isStart(); }, 2600));
+    // 2519 active frames and, with someone still inside at 24:00, the force-out.
+    ASSERT_TRUE(h.waitFor([&] { return !f.isStart(); }, 3000));
     EXPECT_EQ(soundsNamed("EndSound"), 1);
     EXPECT_TRUE(f._efMC->visible);
     ASSERT_TRUE(h.waitFor([&] { return f._efMC->endMC->visible; }, 20));
