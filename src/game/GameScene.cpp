@@ -151,6 +151,7 @@ void GameScene::office_start(bool countUp) {
         std::cerr << "GameScene: no OfficeScene symbol to open the office with\n";
         return;
     }
+    officeScene->name = "officeScene";  // reachable as main.GameScene.officeScene in scripts
     officeScene->_init(*this);
     addChildAt(officeScene, aboveBase(*this));
     officeScene->x = 0;
@@ -166,6 +167,7 @@ void GameScene::front_start() {
         std::cerr << "GameScene: no FrontScene symbol to open the front desk with\n";
         return;
     }
+    frontScene->name = "frontScene";
     frontScene->_init(*this);
     addChildAt(frontScene, aboveBase(*this));
     frontScene->x = 0;
