@@ -3,8 +3,14 @@
 #include <cstdlib>
 #include <stdexcept>
 
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
 #include "engine/platform/JsonFileStore.h"
 #include "engine/render/Fonts.h"
+#include "engine/render/Offscreen.h"
+#include "src/game/GameScene.h"
 
 GameHarness::GameHarness(Setup setup) {
     static bool fontsInstalled = [] {
@@ -75,6 +81,30 @@ bool GameHarness::waitFor(const std::function<bool()>& cond, int maxFrames) {
 
 bool GameHarness::waitLoaded(int maxFrames) {
     return waitFor([this] { return main().sceneInLoading() == nullptr; }, maxFrames);
+}
+
+GameScene* GameHarness::enterGame(int maxFrames) {
+    if (!waitLoaded(maxFrames)) return nullptr;
+    main().toGame();
+    if (!waitLoaded(maxFrames)) return nullptr;
+    return main().gameScene.get();
+}
+
+int GameHarness::soundsPlayed(const std::string& name) const {
+    const auto& ev = audio->events();
+    return static_cast<int>(std::count_if(ev.begin(), ev.end(), [&](const auto& e) {
+        return e.kind == engine::HeadlessAudio::Event::Kind::Play && e.name == name;
+    }));
+}
+
+bool GameHarness::shot(const std::string& file) const {
+    const char* dir = std::getenv("VELMORA_SHOTS");
+    if (!dir || !*dir) return true;
+    std::string err;
+    bool ok = engine::renderToPng(*stage, platform.device.screenWidth, platform.device.screenHeight,
+                                  std::string(dir) + "/" + file, &err);
+    EXPECT_TRUE(ok) << err;
+    return ok;
 }
 
 void GameHarness::sample(engine::RawPointer::Kind kind, engine::Point p) {

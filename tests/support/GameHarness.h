@@ -18,6 +18,8 @@
 // a seeded random source, save records in memory (or in a directory), and recorded pages and
 // requests. Drive it with presses and releases on stage points or instance paths, step frames,
 // and wait for a condition with a frame bound.
+class GameScene;
+
 class GameHarness {
   public:
     struct Setup {
@@ -54,6 +56,15 @@ class GameHarness {
     bool waitFor(const std::function<bool()>& cond, int maxFrames);
     // Waits for the loading gate to end (the top scene started).
     bool waitLoaded(int maxFrames = 120);
+    // Leaves for the game (Main.toGame) and waits until the game scene has started, with the
+    // office open; null when it did not come in time.
+    GameScene* enterGame(int maxFrames = 120);
+
+    // How many times a sound was started since the harness was made.
+    int soundsPlayed(const std::string& name) const;
+    // Writes what the stage shows to $VELMORA_SHOTS/file when that variable names a folder,
+    // for a developer to look at; false (and a test failure) only when writing failed.
+    bool shot(const std::string& file) const;
 
     // Pointer samples at stage points, dispatched in the next frame (which these run).
     void press(engine::Point p);

@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "engine/display/TextField.h"
-#include "engine/render/Offscreen.h"
 #include "src/common/MyUtil.h"
 #include "src/frontdesk/CharTalk.h"
 #include "src/frontdesk/Customer.h"
@@ -186,13 +185,7 @@ class CounterTest : public ::testing::Test, public CustomerHost {
         return t ? t->text : "<missing " + path + ">";
     }
 
-    void screenshot(const std::string& file) {
-        const char* dir = std::getenv("VELMORA_SHOTS");
-        if (!dir) return;
-        std::string err;
-        EXPECT_TRUE(engine::renderToPng(*h->stage, 640, 960, std::string(dir) + "/" + file, &err))
-            << err;
-    }
+    void screenshot(const std::string& file) { h->shot(file); }
 
     // CustomerHost: nothing walks here; a fall ends at the trap door.
     bool isHitDoor(Customer&) override { return false; }

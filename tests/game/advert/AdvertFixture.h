@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "engine/display/TextField.h"
-#include "engine/render/Offscreen.h"
 #include "src/game/GameScene.h"
 #include "src/game/Ichiran_pop.h"
 #include "src/game/OfficeScene.h"
@@ -166,13 +165,7 @@ class AdvertTest : public ::testing::Test {
         return engine::Value::list(std::move(list));
     }
 
-    void screenshot(const std::string& file) {
-        const char* dir = std::getenv("VELMORA_SHOTS");
-        if (!dir) return;
-        std::string err;
-        EXPECT_TRUE(engine::renderToPng(*h->stage, 640, 960, std::string(dir) + "/" + file, &err))
-            << err;
-    }
+    void screenshot(const std::string& file) { h->shot(file); }
 
     std::unique_ptr<GameHarness> h;
     std::unique_ptr<Tables> realTables;
