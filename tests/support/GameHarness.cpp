@@ -3,9 +3,8 @@
 #include <cstdlib>
 #include <stdexcept>
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
+#include <cstdio>
 
 #include "engine/platform/JsonFileStore.h"
 #include "engine/render/Fonts.h"
@@ -103,7 +102,7 @@ bool GameHarness::shot(const std::string& file) const {
     std::string err;
     bool ok = engine::renderToPng(*stage, platform.device.screenWidth, platform.device.screenHeight,
                                   std::string(dir) + "/" + file, &err);
-    EXPECT_TRUE(ok) << err;
+    if (!ok) std::fprintf(stderr, "GameHarness: screenshot %s: %s\n", file.c_str(), err.c_str());
     return ok;
 }
 

@@ -63,7 +63,7 @@ class GameHarness {
     // How many times a sound was started since the harness was made.
     int soundsPlayed(const std::string& name) const;
     // Writes what the stage shows to $VELMORA_SHOTS/file when that variable names a folder,
-    // for a developer to look at; false (and a test failure) only when writing failed.
+    // for a developer to look at; false (with the reason on stderr) only when writing failed.
     bool shot(const std::string& file) const;
 
     // Pointer samples at stage points, dispatched in the next frame (which these run).

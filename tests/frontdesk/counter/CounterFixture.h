@@ -185,7 +185,7 @@ class CounterTest : public ::testing::Test, public CustomerHost {
         return t ? t->text : "<missing " + path + ">";
     }
 
-    void screenshot(const std::string& file) { h->shot(file); }
+    void screenshot(const std::string& file) { EXPECT_TRUE(h->shot(file)); }
 
     // CustomerHost: nothing walks here; a fall ends at the trap door.
     bool isHitDoor(Customer&) override { return false; }

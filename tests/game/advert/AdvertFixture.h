@@ -165,7 +165,7 @@ class AdvertTest : public ::testing::Test {
         return engine::Value::list(std::move(list));
     }
 
-    void screenshot(const std::string& file) { h->shot(file); }
+    void screenshot(const std::string& file) { EXPECT_TRUE(h->shot(file)); }
 
     std::unique_ptr<GameHarness> h;
     std::unique_ptr<Tables> realTables;
