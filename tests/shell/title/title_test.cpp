@@ -50,10 +50,12 @@ struct Title {
     // frames it waited on.
     std::vector<int> playThrough(int maxFrames = 1200) {
         std::vector<int> waits;
-        MovieClass& p = player();
+        // Held here: the movie's end may start the game, and the title drops its player then.
+        std::shared_ptr<MovieClass> keep = title().movie;
+        MovieClass& p = *keep;
         const std::string name = p.playingClass;
         for (int i = 0; i < maxFrames && p.startFlg && p.playingClass == name; ++i) {
-            if (MovieClip* m = movie(); m && m->waitingForPress()) {
+            if (auto* m = dynamic_cast<MovieClip*>(p.mc.get()); m && m->waitingForPress()) {
                 waits.push_back(m->currentFrame());
                 h.press(kOnMovie);
                 h.release(kOnMovie);
