@@ -32,6 +32,12 @@ Main::Main(const engine::ClipContent& layout, MainServices services)
 }
 
 Main::~Main() {
+    // The scenes reach the shell while they are torn down: drop them while it is still whole,
+    // not later with the display children of the base class.
+    preparing_.reset();
+    titleScene.reset();
+    gameScene.reset();
+    removeAllChildren();
     if (listenedStage_) {
         listenedStage_->listeners.remove(pressListener_);
         listenedStage_->listeners.remove(moveListener_);
