@@ -5,6 +5,10 @@
 #include "src/frontdesk/AutoDoor.h"
 #include "src/frontdesk/EffectClass.h"
 #include "src/frontdesk/HeaderMC.h"
+#include "src/frontdesk/Pitfall.h"
+#include "src/frontdesk/PitfallDrop.h"
+#include "src/frontdesk/ResultMC.h"
+#include "src/frontdesk/Service_pop.h"
 #include "src/shell/Main.h"
 #include "src/shell/SymbolClasses.h"
 
@@ -47,6 +51,9 @@ FrontScene::FrontScene(const engine::ClipContent& layout) : Clip(layout) {
     jisha_btn = need<engine::Clip>(*this, "jisha_btn");
     phoneMC = need<engine::Clip>(*this, "phoneMC");
     _autoDoor = need<AutoDoor>(*this, "_autoDoor");
+    service_pop = need<Service_pop>(*this, "service_pop");
+    _hole = need<Pitfall>(*this, "_hole");
+    _rsMC = need<ResultMC>(*this, "_rsMC");
     blackMC = need<engine::DisplayObject>(*this, "blackMC");
     doorHitArea = need<engine::DisplayObject>(*this, "doorHitArea");
     for (int i = 0; i < CHAIR_NUM; ++i)
@@ -62,6 +69,7 @@ FrontScene::FrontScene(const engine::ClipContent& layout) : Clip(layout) {
 
 FrontScene::~FrontScene() {
     if (loopId_ && main) main->scheduler().removeFrameHandler(loopId_);
+    if (_hole) _hole->_remove();  // its watch reports to drop_, which goes first
     removeFigures(true);
 }
 
@@ -76,7 +84,19 @@ void FrontScene::_init(GameScene& game) {
         if (c) c->y += extra;
 
     if (_efMC) _efMC->_init(main->scheduler());
-    // SEAM: Service_pop, Tel_pop, ResultMC, Pitfall and Vender get _init(this) with their pieces.
+    if (service_pop)
+        service_pop->_init({gameScene, [this] { return boostLv; },
+                            [this](std::shared_ptr<Customer> tg, int i, int r) {
+                                service_end(std::move(tg), i, r);
+                            }});
+    if (_rsMC) _rsMC->_init(*this);
+    if (_hole) {
+        // The counter stays busy from a refusal until the door has closed again.
+        drop_ = std::make_unique<PitfallDrop>(*_hole, _staff, *main,
+                                              [this] { FRONT_STATUS = notBUSY; });
+        _hole->_init(*drop_, *main);
+    }
+    // SEAM: Tel_pop and Vender get _init(this) with their pieces.
     loopId_ = main->scheduler().addFrameHandler([this] { onFrame(); });
     wireListeners();
 
@@ -164,7 +184,13 @@ void FrontScene::_start(engine::Value yesterday) {
 
 void FrontScene::_reset() {
     if (zero_pop) zero_pop->visible = false;
-    // SEAM: ResultMC, service_pop and telpop go off screen and hide with their pieces.
+    for (engine::DisplayObject* pop :
+         std::initializer_list<engine::DisplayObject*>{_rsMC.get(), service_pop.get()}) {
+        if (!pop) continue;
+        pop->x = OFF_SCREEN_X;
+        pop->visible = false;
+    }
+    // SEAM: telpop goes off screen and hides with the company calls.
     setPhoneStatus(0);
     if (skip_btn) {
         skip_btn->visible = false;
@@ -195,7 +221,7 @@ void FrontScene::_reset() {
 
 void FrontScene::setSkin() {
     BitMapMasta& bm = *main->_bitmapMasta;
-    // SEAM: Pitfall.setSkin(stageLv) with the trap door.
+    if (_hole) _hole->setSkin(stageLv);
     if (bgImg) bgImg->picture = bm.getHaikeiImg(stageLv);
     if (counterImg) counterImg->picture = bm.getFrontImg(stageLv);
     engine::PicturePtr chair = bm.getChairImg(stageLv);
@@ -223,7 +249,11 @@ void FrontScene::_remove() {
     // SEAM: Main.ad_fotter._stop() with the ad slots.
     if (_header) _header->_remove();
     if (_efMC) _efMC->_remove();
-    // SEAM: _remove of Service_pop, Tel_pop, ResultMC, Pitfall and Vender with their pieces.
+    if (service_pop) service_pop->_remove();
+    if (_rsMC) _rsMC->_remove();
+    _rsMC.reset();
+    if (_hole) _hole->_remove();
+    // SEAM: _remove of Tel_pop and Vender with their pieces.
     icon_stop();
     removeFigures(true);
     if (forceTw) {
@@ -260,12 +290,29 @@ void FrontScene::close_setting() {
 
 // --- the counter hand-over ---
 
-void FrontScene::service_start(Customer& tg) {
-    serviceCustomer = ptrOf(tg);
-    service_start(tg.getTableNo());
-    // SEAM: the counter dialog opens here (service_pop shows, Service_pop._start(tg)) and its
-    // service_end sends the seeker on. Until it lands the seeker leaves without a talk and the
-    // counter is free again.
+void FrontScene::service_start(std::shared_ptr<Customer> tg) {
+    if (!tg) return;
+    _pause();
+    engine::Value::ListPtr met = gameScene->char_kaihou;
+    const int tableNo = tg->getTableNo();
+    if (met && tableNo >= 0 && static_cast<size_t>(tableNo) < met->size()) {
+        if ((*met)[tableNo].toInt() == 0) (*met)[tableNo] = engine::Value(1);
+    } else {
+        std::cerr << "FrontScene: seeker " << tableNo << " is not in char_kaihou\n";
+    }
+    icon_stop();
+    serviceCustomer = tg;
+    if (service_pop) {
+        service_pop->visible = true;
+        service_pop->_start(tg);
+    }
+    // A dialog that did not open would hold the day for ever.
+    if (!service_pop || !service_pop->isServicing()) serviceUnavailable(*tg);
+}
+
+void FrontScene::serviceUnavailable(Customer& tg) {
+    std::cerr << "FrontScene: no counter dialog; seeker " << tg.getTableNo() << " leaves\n";
+    if (service_pop) service_pop->visible = false;
     serviceCustomer.reset();
     _moveStart();
     FRONT_STATUS = notBUSY;
@@ -273,38 +320,32 @@ void FrontScene::service_start(Customer& tg) {
     icon_start(true);
 }
 
-void FrontScene::service_start(int tableNo) {
-    _pause();
-    // SEAM: service_pop shows and Service_pop._start(tg) runs with the counter dialog.
-    engine::Value::ListPtr met = gameScene->char_kaihou;
-    if (met && tableNo >= 0 && static_cast<size_t>(tableNo) < met->size()) {
-        if ((*met)[tableNo].toInt() == 0) (*met)[tableNo] = engine::Value(1);
-    } else {
-        std::cerr << "FrontScene: seeker " << tableNo << " is not in char_kaihou\n";
-    }
-    icon_stop();
-}
-
-void FrontScene::service_end(int tableNo, int selectNo, int response) {
+void FrontScene::service_end(std::shared_ptr<Customer> tg, int selectNo, int response) {
     _moveStart();
-    // SEAM: service_pop hides with the counter dialog.
+    if (service_pop) service_pop->visible = false;
+    serviceCustomer.reset();
     if (selectNo < 0) {
-        // SEAM: the trap door drops the seeker (fall_start).
+        if (tg && drop_) {
+            drop_->fall_start(tg);  // the counter is free once the door has closed
+        } else {
+            FRONT_STATUS = notBUSY;
+            if (tg) gotoExit(*tg);
+        }
         icon_start(true);
         return;
     }
-    std::shared_ptr<Customer> tg = std::move(serviceCustomer);
-    serviceCustomer.reset();
-    if (tg && tg->getTableNo() == tableNo) {
+    if (tg) {
         tg->emotion(response + 1);
         gotoExit(*tg);
     }
     const std::vector<OrderEntry>& stock = gameScene->orderList;
-    if (static_cast<size_t>(selectNo) < stock.size()) {
-        tobrelKigyouArray.push_back({tableNo, stock[selectNo].kigyouNo});
+    if (!tg) {
+        std::cerr << "FrontScene: a placement without a seeker is not recorded\n";
+    } else if (static_cast<size_t>(selectNo) < stock.size()) {
+        tobrelKigyouArray.push_back({tg->getTableNo(), stock[selectNo].kigyouNo});
     } else {
-        std::cerr << "FrontScene: no stock entry " << selectNo << " to place seeker " << tableNo
-                  << "\n";
+        std::cerr << "FrontScene: no stock entry " << selectNo << " to place seeker "
+                  << tg->getTableNo() << "\n";
     }
     FRONT_STATUS = notBUSY;
     if (!canTobrel() && hasNoOpenings()) zero_pop_start();
@@ -319,6 +360,8 @@ void FrontScene::service_end(int tableNo, int selectNo, int response) {
 // --- the result screen and the tutorial host ---
 
 void FrontScene::toOffice() {
+    if (leavingFlg_) return;  // a second tap during the fade-out
+    leavingFlg_ = true;
     // SEAM: Main.ad_fotter._stop() with the ad slots.
     gameScene->toOffice(true);
 }

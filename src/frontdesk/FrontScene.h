@@ -19,6 +19,10 @@ class Main;
 class HeaderMC;
 class EffectClass;
 class AutoDoor;
+class Service_pop;
+class Pitfall;
+class PitfallDrop;
+class ResultMC;
 
 // The front desk through one business day, 17:00 to 24:00 on the game clock. GameScene makes
 // one per day, calls _init and _start, and _remove when the result leads back to the office.
@@ -32,9 +36,12 @@ class AutoDoor;
 // to the counter when it is free and otherwise wait on a chair, browsers sit a while and leave
 // (FrontScene_arrivals.cpp).
 //
-// The counter dialog, the trap door, the vending machine, the phone calls, the police, the
-// result screen, the tutorial overlay and the ad slots arrive with their own pieces; until
-// then their call sites below do nothing (marked SEAM).
+// A seeker at the counter opens the counter dialog (service_pop); a refused one drops through
+// the trap door (_hole), and the counter stays busy until it has closed. The day's end judges
+// the placements and shows the result (_rsMC), whose next-day button leads to the office.
+//
+// The vending machine, the phone calls, the police, the tutorial overlay and the ad slots
+// arrive with their own pieces; until then their call sites do nothing (marked SEAM).
 class FrontScene : public engine::Clip, public CustomerHost {
   public:
     static constexpr int MAX_LEND_NUM = 5;
@@ -75,15 +82,15 @@ class FrontScene : public engine::Clip, public CustomerHost {
     void close_setting();
 
     // --- the counter hand-over (the counter dialog calls service_end) ---
-    // The seeker reached the counter while placements are possible.
-    void service_start(Customer& tg);
-    // The same by table number, for a seeker with no figure of the pool.
-    void service_start(int tableNo);
-    // selectNo: the stock position of the chosen company, negative when refused; response
-    // 0, 1, 2: the seeker's reply.
-    void service_end(int tableNo, int selectNo, int response);
+    // The seeker reached the counter while placements are possible: the day pauses, the
+    // seeker is marked met and the counter dialog opens for them.
+    void service_start(std::shared_ptr<Customer> tg);
+    // From the counter dialog. selectNo: the stock position of the chosen company, negative
+    // when refused (the seeker drops through the trap door); response 0, 1, 2: the reply.
+    void service_end(std::shared_ptr<Customer> tg, int selectNo, int response);
 
     // --- the result screen, the tutorial overlay ---
+    // The result's next-day button: back to the office (once).
     void toOffice();
     bool check_tutorial(const std::string& frameString, std::function<void()> endFunc = {});
     void tutorial_end();
@@ -171,7 +178,7 @@ class FrontScene : public engine::Clip, public CustomerHost {
     // The figure on each chair, by chair number (index 0 unused).
     std::array<std::shared_ptr<Customer>, CHAIR_NUM + 1> chair_statusArray;
     std::shared_ptr<Customer> policeMC;  // SEAM: made by the police raid
-    // The seeker standing at the counter in a service (for service_end).
+    // The seeker standing at the counter while the counter dialog is open.
     std::shared_ptr<Customer> serviceCustomer;
     std::unique_ptr<Routes> routes;
 
@@ -181,6 +188,10 @@ class FrontScene : public engine::Clip, public CustomerHost {
     std::shared_ptr<engine::Clip> _bg, _front, _counter, _staff, _icon, ksk_btn, skip_btn;
     std::shared_ptr<engine::Clip> normaCompMC, zero_pop, jisha_btn, phoneMC;
     std::shared_ptr<AutoDoor> _autoDoor;
+    std::shared_ptr<Service_pop> service_pop;
+    std::shared_ptr<Pitfall> _hole;
+    std::unique_ptr<PitfallDrop> drop_;  // after _hole: it refers to it
+    std::shared_ptr<ResultMC> _rsMC;
     engine::DisplayPtr blackMC, doorHitArea;
     std::array<std::shared_ptr<engine::Clip>, CHAIR_NUM> isuMC;
     // The pictures put in the holders at _init and skinned at the day start.
@@ -200,7 +211,11 @@ class FrontScene : public engine::Clip, public CustomerHost {
     // Fills a figure for its arrival (seeker, emotion, return time, applicant) and sends it in.
     void arrive(Customer& tg, int tableNo);
 
+    // Without a counter dialog the seeker leaves untalked and the counter is free again.
+    void serviceUnavailable(Customer& tg);
+
     std::vector<engine::DisplayPtr> chairHolders_;  // isuMC_1..12, for the depth order
+    bool leavingFlg_ = false;                       // toOffice has run
     engine::FrameHandlerId loopId_ = 0;
     struct Listener {
         engine::DisplayPtr target;

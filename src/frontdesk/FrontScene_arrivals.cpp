@@ -8,6 +8,7 @@
 #include "src/frontdesk/AutoDoor.h"
 #include "src/frontdesk/FrontScene.h"
 #include "src/frontdesk/LayerCheck.h"
+#include "src/frontdesk/PitfallDrop.h"
 #include "src/shell/Main.h"
 #include "src/shell/Tables.h"
 
@@ -40,7 +41,7 @@ void FrontScene::arriveFront(Customer& tg) {
         gotoExit(tg);
         return;
     }
-    service_start(tg);
+    service_start(ptrOf(tg));
 }
 
 void FrontScene::arriveEXIT(Customer& tg) {
@@ -53,7 +54,7 @@ void FrontScene::arrivePOLICE() {
 }
 
 void FrontScene::anyFallen() {
-    // SEAM: the trap door closes and the counter is freed with the trap door.
+    if (drop_) drop_->anyFallen();  // the door closes; the counter is free once it has
 }
 
 // --- the arrival step ---

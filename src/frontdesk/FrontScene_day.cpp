@@ -8,13 +8,15 @@
 #include "src/frontdesk/EffectClass.h"
 #include "src/frontdesk/FrontScene.h"
 #include "src/frontdesk/HeaderMC.h"
+#include "src/frontdesk/ResultMC.h"
+#include "src/frontdesk/Service_pop.h"
 #include "src/shell/Main.h"
 #include "src/shell/Tables.h"
 
 void FrontScene::onFrame() {
     floorStep();
     if (!_startFlg || pauseFlg || isTelling || isTutorialShowing()) return;
-    // SEAM: an open counter service (Service_pop.isServicing) holds the loop here too.
+    if (service_pop && service_pop->isServicing()) return;
     front_status_check();
     timeCheck();
     header_reload();
@@ -166,7 +168,8 @@ void FrontScene::_end() {
     }
     icon_stop();
     dayResult = gameScene->resultCalc(tobrelKigyouArray, arrestFlg);
-    // SEAM: ResultMC.setResult(gameScene->chukai, battleBonus, coin_val, dayResult).
+    // Before the reward and the coins go to the money: the screen shows them apart.
+    if (_rsMC) _rsMC->setResult(gameScene->chukai, battleBonus, coin_val, dayResult);
     for (double* extra : {&battleBonus, &coin_val}) {
         if (*extra == 0) continue;
         gameScene->money += *extra;
@@ -183,9 +186,15 @@ void FrontScene::notify_finish_startMC() {
 }
 
 void FrontScene::notify_finish_endMC() {
-    // SEAM: ResultMC shows at (0, 0) and runs animation_start with the result screen; its
-    // next-day button then calls toOffice. Until then the day leads straight back.
-    toOffice();
+    if (!_rsMC) {  // no result screen in the layout: straight back to the office
+        toOffice();
+        return;
+    }
+    // Its next-day button calls toOffice.
+    _rsMC->x = 0;
+    _rsMC->y = 0;
+    _rsMC->visible = true;
+    _rsMC->animation_start();
 }
 
 void FrontScene::header_reload(bool forcebly) {

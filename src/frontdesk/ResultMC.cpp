@@ -140,8 +140,8 @@ void ResultMC::close_shousai() {
 
 void ResultMC::nextDay() {
     main->clickSE();
+    adStop();  // first: without a fade, toOffice tears the front desk and this screen down
     if (frontScene) frontScene->toOffice();
-    adStop();
 }
 
 void ResultMC::openShousai() {

@@ -13,6 +13,8 @@
 #include "src/frontdesk/Customer.h"
 #include "src/frontdesk/FrontScene.h"
 #include "src/frontdesk/LayerCheck.h"
+#include "src/frontdesk/ResultMC.h"
+#include "src/frontdesk/Service_pop.h"
 #include "src/game/GameScene.h"
 #include "src/shell/Tables.h"
 #include "support/GameHarness.h"
@@ -25,7 +27,10 @@ inline GameHarness::Setup arrivalsSetup(uint64_t seed = 1) {
 }
 
 // The whole game brought to the office; openDay starts a business day on a stock of the
-// test's choosing.
+// test's choosing. A clerk answers the counter dialog at the end of the frame in which it
+// opened (a timer: they fire after the walks' tweens), so a service holds no active frame:
+// it introduces and refuses in turn (introducing to the first entry with an opening,
+// refusing when none is left).
 class Arrivals : public ::testing::Test {
   protected:
     explicit Arrivals(uint64_t seed = 1) : h(arrivalsSetup(seed)) {}
@@ -36,6 +41,44 @@ class Arrivals : public ::testing::Test {
         ASSERT_TRUE(h.waitLoaded());
         game = h.main().gameScene.get();
         ASSERT_NE(game, nullptr);
+        // Shorter than a frame: fires once in every frame.
+        clerk =
+            h.main().scheduler().timers().create(0.001, 0, [this](engine::Timer&) { clerkStep(); });
+        clerk->start();
+    }
+
+    void TearDown() override {
+        if (clerk) clerk->stop();
+    }
+
+    void clerkStep() {
+        FrontScene* f = game ? game->frontScene.get() : nullptr;
+        if (!f || !f->service_pop || !f->service_pop->isServicing()) return;
+        Service_pop& pop = *f->service_pop;
+        int index = -1;
+        if (served++ % 2 == 0)
+            for (size_t i = 0; i < game->orderList.size() && index < 0; ++i)
+                if (game->orderList[i].openings > 0) index = static_cast<int>(i);
+        if (index >= 0) {
+            game->useStock(index);  // as the chooser's introduction does
+            ++introduced;
+        } else {
+            ++refused;
+        }
+        pop.selectNo = index < 0 ? Service_pop::DENIED : index + 1;
+        pop._end(1);
+    }
+
+    // Waits for the result's next-day button and taps it; false when it never showed.
+    bool leaveResult(FrontScene& f, int maxFrames = 600) {
+        std::shared_ptr<ResultMC> rs = f._rsMC;
+        // The button shows once the screen is up and its reveal is over.
+        if (!rs ||
+            !h.waitFor([&] { return rs->visible && rs->_animation->day_btn->visible; }, maxFrames))
+            return false;
+        engine::Rect b = rs->_animation->day_btn->getBounds(nullptr);
+        h.tap(engine::Point{b.x + b.w / 2, b.y + b.h / 2});
+        return true;
     }
 
     FrontScene& openDay(std::vector<OrderEntry> stock = {{3, 4}, {7, 2}}) {
@@ -117,4 +160,6 @@ class Arrivals : public ::testing::Test {
     GameHarness h;
     GameScene* game = nullptr;
     std::unique_ptr<Tables> realTables;
+    engine::TimerPtr clerk;
+    int served = 0, introduced = 0, refused = 0;
 };

@@ -63,6 +63,9 @@ TEST_F(ArrivalsPlay, AWholeDayInFastMode) {
     EXPECT_GE(log.atCounter, 5);
     EXPECT_GE(log.left, 15) << "figures leave and their slots come in again";
     EXPECT_TRUE(log.depthOk) << "lower on the screen is drawn in front";
+    EXPECT_GE(introduced, 1);
+    EXPECT_GE(refused, 1) << "some fell through the trap door";
+    ASSERT_TRUE(leaveResult(f));
     ASSERT_TRUE(h.waitFor([&] { return game->officeScene != nullptr; }, 300));
 }
 
@@ -108,6 +111,7 @@ TEST_F(ArrivalsPlay, ThreeDaysInFastMode) {
         frames += h.main().scheduler().frameCount() - before;
         EXPECT_GE(log.left, 10);
         EXPECT_TRUE(log.depthOk);
+        ASSERT_TRUE(leaveResult(f));
         ASSERT_TRUE(h.waitFor([&] { return game->officeScene != nullptr; }, 300));
         h.step(30);
     }

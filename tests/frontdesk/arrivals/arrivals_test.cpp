@@ -136,10 +136,11 @@ TEST_F(Arrivals, ApplicantsTakeAFreeCounterOtherwiseAChairAndNobodyWaitsWithoutO
         EXPECT_EQ(f.hiyakashiArray.size(), browsingNow);
     }
 
-    // The first reaches the counter; with no counter dialog yet it turns and leaves, and the
-    // oldest waiting applicant leaves its chair for the counter.
+    // The first reaches the counter; the clerk introduces it and it leaves, and the oldest
+    // waiting applicant leaves its chair for the counter.
     ASSERT_TRUE(h.waitFor([&] { return f.FRONT_STATUS == FrontScene::notBUSY; }, 400));
     EXPECT_EQ(game->char_kaihou->at(3).toInt(), 1) << "met at the counter";
+    EXPECT_EQ(introduced, 1);
     EXPECT_EQ(goalOf(*first), "floor_0");
     h.step(1);
     EXPECT_FALSE(holds(f.waitingArray, *waiting));

@@ -5,9 +5,15 @@
 #include <string>
 
 #include "engine/render/Offscreen.h"
+#include "src/frontdesk/AutoDoor.h"
+#include "src/frontdesk/Customer.h"
 #include "src/frontdesk/EffectClass.h"
 #include "src/frontdesk/FrontScene.h"
 #include "src/frontdesk/HeaderMC.h"
+#include "src/frontdesk/LayerCheck.h"
+#include "src/frontdesk/Pitfall.h"
+#include "src/frontdesk/ResultMC.h"
+#include "src/frontdesk/Service_pop.h"
 #include "src/game/GameScene.h"
 #include "src/game/OfficeScene.h"
 #include "support/GameHarness.h"
@@ -48,6 +54,29 @@ class FrontDay : public ::testing::Test {
         return static_cast<int>(std::count_if(ev.begin(), ev.end(), [&](const auto& e) {
             return e.kind == engine::HeadlessAudio::Event::Kind::Play && e.name == name;
         }));
+    }
+
+    // A seeker of the pool standing at the counter, as an arrival leaves one there.
+    std::shared_ptr<Customer> atCounter(FrontScene& f, int tableNo) {
+        auto c = h.main().library().createWith<Customer>("Customer", f, h.main());
+        f.cusArray.push_back(c);
+        c->setTableNo(tableNo);
+        addBelowDoor(f, c, f._autoDoor.get());
+        Waypoint counter = f.routes->waypoint("front_pt");
+        c->x = counter->x;
+        c->y = counter->y;
+        c->mokutekichiMC = counter;
+        f.FRONT_STATUS = FrontScene::BUSY;
+        return c;
+    }
+
+    // Ends the open counter service through the dialog, as its last tap does: the stock
+    // position `index` on the first page of the chooser, negative for a refusal.
+    static void endService(FrontScene& f, int index, int response) {
+        Service_pop& pop = *f.service_pop;
+        ASSERT_TRUE(pop.isServicing());
+        pop.selectNo = index < 0 ? Service_pop::DENIED : index + 1;
+        pop._end(response);
     }
 
     std::string clock(const FrontScene& f) const {
@@ -183,13 +212,16 @@ TEST_F(FrontDay, TheFifthPlacementStampsTheHeaderAndShowsSkipWithTheQuotaMark) {
     game->char_kaihou->at(4) = engine::Value(0);
     for (int i = 0; i < 5; ++i) {
         int seeker = 4 + i;
-        f.service_start(seeker);
+        f.service_start(atCounter(f, seeker));
         EXPECT_TRUE(f.isPause());
+        EXPECT_TRUE(f.service_pop->visible);
         EXPECT_EQ(game->char_kaihou->at(seeker).toInt(), 1) << "met at the counter";
         EXPECT_EQ(h.so().get("char_kaihou").at(seeker).toInt(), 1) << "in the record at once";
         game->useStock(i % 2);
-        f.service_end(seeker, i % 2, 1);
+        endService(f, i % 2, 1);
         EXPECT_FALSE(f.isPause());
+        EXPECT_FALSE(f.service_pop->visible);
+        EXPECT_EQ(f.FRONT_STATUS, FrontScene::notBUSY);
         EXPECT_EQ(f.skip_btn->visible, i == 4);
         EXPECT_EQ(f._header->stampMC->visible, i == 4);
     }
@@ -203,19 +235,55 @@ TEST_F(FrontDay, TheFifthPlacementStampsTheHeaderAndShowsSkipWithTheQuotaMark) {
 
 TEST_F(FrontDay, ARefusedSeekerIsNotPlacedAndABadStockPositionIsIgnored) {
     FrontScene& f = openDay(kStock);
-    f.service_start(2);
-    f.service_end(2, -99, 0);
-    f.service_start(3);
-    f.service_end(3, 17, 0);  // no such entry: nothing placed, nothing read past the end
+    f.service_start(atCounter(f, 2));
+    endService(f, -99, 0);
+    f.service_start(atCounter(f, 3));
+    endService(f, 17, 0);  // no such entry: nothing placed, nothing read past the end
     EXPECT_TRUE(f.tobrelKigyouArray.empty());
     EXPECT_FALSE(f.isPause());
 }
 
+// From the refusal: 24 frames of opening, one to notice, 20 of waiting, the 0.2-s fall, four
+// of closing and one to notice; the counter is busy all that time, the day runs meanwhile.
+TEST_F(FrontDay, ARefusedSeekerFallsAndTheCounterIsBusyUntilTheDoorHasClosed) {
+    FrontScene& f = openDay(kStock);
+    f.encountTable.clear();
+    auto c = atCounter(f, 2);
+    f.service_start(c);
+    const int held = f.secCnt;
+    h.step(30);
+    EXPECT_EQ(f.secCnt, held) << "the open counter service holds the day";
+    endService(f, -99, 2);
+    EXPECT_FALSE(f.isPause());
+    EXPECT_EQ(c->muki, Customer::Muki::Falling) << "the falling picture at once";
+    EXPECT_EQ(f._staff->currentFrame(), 2);
+    int frames = 0;
+    while (f.FRONT_STATUS == FrontScene::BUSY && frames < 200) {
+        h.step();
+        ++frames;
+        if (frames == 30) {
+            EXPECT_EQ(f._hole->currentFrame(), Pitfall::OPEN_FRAME);
+        }
+    }
+    // The refusal comes between frames, so the door's first frame is already in the first.
+    EXPECT_EQ(frames, 23 + 1 + 20 + 6 + 4 + 1);
+    EXPECT_TRUE(c->isDead());
+    EXPECT_FALSE(c->visible);
+    EXPECT_TRUE(f.tobrelKigyouArray.empty());
+    EXPECT_EQ(f._hole->currentFrame(), f._hole->totalFrames());
+    EXPECT_GT(f.secCnt + 11 * f.MINUTE, held) << "the day ran during the drop";
+    EXPECT_EQ(soundsNamed("PitfallSound"), 1);
+}
+
 TEST_F(FrontDay, PlacingTheLastOpeningOpensTheNotice) {
     FrontScene& f = openDay({{3, 1}});
-    f.service_start(2);
+    auto c = atCounter(f, 2);
+    f.service_start(c);
     game->useStock(0);
-    f.service_end(2, 0, 2);
+    endService(f, 0, 2);
+    EXPECT_EQ(c->emotion(), 3) << "reply 2 shows the third icon";
+    EXPECT_EQ(f.tobrelKigyouArray.at(0).tableNo, 2);
+    EXPECT_EQ(f.tobrelKigyouArray.at(0).kigyouNo, 3);
     EXPECT_TRUE(f.zero_pop->visible);
     EXPECT_TRUE(f.skip_btn->visible);
     EXPECT_FALSE(f.normaCompMC->visible);
@@ -387,8 +455,14 @@ TEST_F(FrontDay, PlayADayFromTheOfficeAndBack) {
     h.tap(f.ksk_btn->localToGlobal({0, 0}));
     ASSERT_EQ(f.KSK_MODE, FrontScene::HIGH_SPEED);
 
-    // 2519 active frames and, with someone still inside at 24:00, the force-out.
-    ASSERT_TRUE(h.waitFor([&] { return !f.isStart(); }, 3000));
+    // 2519 active frames and, with someone still inside at 24:00, the force-out. Every seeker
+    // at the counter is refused.
+    ASSERT_TRUE(h.waitFor(
+        [&] {
+            if (f.service_pop->isServicing()) endService(f, -1, 0);
+            return !f.isStart();
+        },
+        3000));
     EXPECT_EQ(soundsNamed("EndSound"), 1);
     EXPECT_TRUE(f._efMC->visible);
     ASSERT_TRUE(h.waitFor([&] { return f._efMC->endMC->visible; }, 20));
@@ -397,6 +471,13 @@ TEST_F(FrontDay, PlayADayFromTheOfficeAndBack) {
     EXPECT_EQ(game->days, day + 1);
     EXPECT_EQ(h.so().get("dayCnt").toInt(), day + 1);
 
+    // The end banner opens the result; its next-day button leads to the office.
+    ResultMC& rs = *f._rsMC;
+    ASSERT_TRUE(h.waitFor([&] { return rs.visible; }, 200));
+    EXPECT_DOUBLE_EQ(rs.x, 0);
+    ASSERT_TRUE(h.waitFor([&] { return rs._animation->day_btn->visible; }, 300));
+    engine::Rect b = rs._animation->day_btn->getBounds(nullptr);
+    h.tap(engine::Point{b.x + b.w / 2, b.y + b.h / 2});
     ASSERT_TRUE(h.waitFor([&] { return game->officeScene != nullptr; }, 200));
     EXPECT_TRUE(game->frontScene == nullptr);
     EXPECT_TRUE(game->fromFrontFlg) << "the office counts the money up";
