@@ -149,13 +149,7 @@ class Arrivals : public ::testing::Test {
         return true;
     }
 
-    void screenshot(const std::string& file) {
-        const char* dir = std::getenv("VELMORA_SHOTS");
-        if (!dir) return;
-        std::string err;
-        EXPECT_TRUE(engine::renderToPng(*h.stage, 640, 960, std::string(dir) + "/" + file, &err))
-            << err;
-    }
+    void screenshot(const std::string& file) { EXPECT_TRUE(h.shot(file)); }
 
     GameHarness h;
     GameScene* game = nullptr;

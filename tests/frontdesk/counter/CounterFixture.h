@@ -173,12 +173,7 @@ class CounterTest : public ::testing::Test, public CustomerHost {
         ASSERT_TRUE(h->waitFor([&] { return talk().endFlg; }, 30));
     }
 
-    int sounds(const std::string& name) const {
-        const auto& ev = h->audio->events();
-        return static_cast<int>(std::count_if(ev.begin(), ev.end(), [&](const auto& e) {
-            return e.kind == engine::HeadlessAudio::Event::Kind::Play && e.name == name;
-        }));
-    }
+    int sounds(const std::string& name) const { return h->soundsPlayed(name); }
 
     static std::string textOf(const engine::Container& c, const std::string& path) {
         auto t = c.findAs<engine::TextField>(path);

@@ -49,12 +49,7 @@ class FrontDay : public ::testing::Test {
         return *game->frontScene;
     }
 
-    int soundsNamed(const std::string& name) const {
-        const auto& ev = h.audio->events();
-        return static_cast<int>(std::count_if(ev.begin(), ev.end(), [&](const auto& e) {
-            return e.kind == engine::HeadlessAudio::Event::Kind::Play && e.name == name;
-        }));
-    }
+    int soundsNamed(const std::string& name) const { return h.soundsPlayed(name); }
 
     // A seeker of the pool standing at the counter, as an arrival leaves one there.
     std::shared_ptr<Customer> atCounter(FrontScene& f, int tableNo) {
@@ -83,13 +78,7 @@ class FrontDay : public ::testing::Test {
         return std::to_string(f.HOUR) + ":" + std::to_string(f.MINUTE);
     }
 
-    void screenshot(const std::string& file) {
-        const char* dir = std::getenv("VELMORA_SHOTS");
-        if (!dir) return;
-        std::string err;
-        EXPECT_TRUE(engine::renderToPng(*h.stage, 640, 960, std::string(dir) + "/" + file, &err))
-            << err;
-    }
+    void screenshot(const std::string& file) { EXPECT_TRUE(h.shot(file)); }
 
     GameHarness h;
     GameScene* game = nullptr;
@@ -429,10 +418,9 @@ TEST_F(FrontDay, TheEdgeControlsFollowATallScreen) {
     EXPECT_DOUBLE_EQ(f.ksk_btn->y, 836 + extra);
     EXPECT_DOUBLE_EQ(f.skip_btn->y, 836 + extra);
     EXPECT_DOUBLE_EQ(f.phoneMC->y, 842 + extra);
-    if (const char* dir = std::getenv("VELMORA_SHOTS")) {
+    if (std::getenv("VELMORA_SHOTS")) {
         tall.step(60);
-        EXPECT_TRUE(
-            engine::renderToPng(*tall.stage, 640, 1136, std::string(dir) + "/front_tall.png"));
+        EXPECT_TRUE(tall.shot("front_tall.png"));
     }
 }
 

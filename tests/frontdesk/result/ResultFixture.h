@@ -95,13 +95,8 @@ class ResultScreen : public ::testing::Test {
         h.tap(engine::Point{r.x + r.w / 2, r.y + r.h / 2});
     }
 
-    void screenshot(const std::string& file, int height = 960) {
-        const char* dir = std::getenv("VELMORA_SHOTS");
-        if (!dir) return;
-        std::string err;
-        EXPECT_TRUE(engine::renderToPng(*h.stage, 640, height, std::string(dir) + "/" + file, &err))
-            << err;
-    }
+    // The harness draws at the device size, so a tall screen gives a tall picture.
+    void screenshot(const std::string& file, int /*height*/ = 960) { EXPECT_TRUE(h.shot(file)); }
 
     GameHarness h;
     GameScene* game = nullptr;
