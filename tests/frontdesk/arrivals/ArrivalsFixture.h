@@ -17,6 +17,7 @@
 #include "src/frontdesk/Service_pop.h"
 #include "src/game/GameScene.h"
 #include "src/shell/Tables.h"
+#include "support/FrontFigures.h"
 #include "support/GameHarness.h"
 
 inline GameHarness::Setup arrivalsSetup(uint64_t seed = 1) {
@@ -100,14 +101,7 @@ class Arrivals : public ::testing::Test {
 
     // A figure of the pool that walks in now, applicant or browser, as an arrival does.
     std::shared_ptr<Customer> enter(FrontScene& f, int tableNo, bool applicant) {
-        auto c = h.main().library().createWith<Customer>("Customer", f, h.main());
-        f.cusArray.push_back(c);
-        c->setTableNo(tableNo);
-        addBelowDoor(f, c, f._autoDoor.get());
-        Waypoint door = f.routes->waypoint("floor_0");
-        c->x = door->x;
-        c->y = door->y;
-        c->mokutekichiMC = door;
+        auto c = placeFigure(h, f, tableNo, "floor_0");
         c->toFrontFlg = applicant;
         f.gotoFront(*c);
         return c;

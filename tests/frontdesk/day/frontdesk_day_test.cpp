@@ -16,6 +16,7 @@
 #include "src/frontdesk/Service_pop.h"
 #include "src/game/GameScene.h"
 #include "src/game/OfficeScene.h"
+#include "support/FrontFigures.h"
 #include "support/GameHarness.h"
 
 namespace {
@@ -53,14 +54,7 @@ class FrontDay : public ::testing::Test {
 
     // A seeker of the pool standing at the counter, as an arrival leaves one there.
     std::shared_ptr<Customer> atCounter(FrontScene& f, int tableNo) {
-        auto c = h.main().library().createWith<Customer>("Customer", f, h.main());
-        f.cusArray.push_back(c);
-        c->setTableNo(tableNo);
-        addBelowDoor(f, c, f._autoDoor.get());
-        Waypoint counter = f.routes->waypoint("front_pt");
-        c->x = counter->x;
-        c->y = counter->y;
-        c->mokutekichiMC = counter;
+        auto c = placeFigure(h, f, tableNo, "front_pt");
         f.FRONT_STATUS = FrontScene::BUSY;
         return c;
     }
