@@ -129,6 +129,40 @@ TEST_F(MasterData, EveryRoomOffersEnoughSkinsAndEverySeekerIsMet) {
     EXPECT_EQ(met.size(), 40u);
 }
 
+// A seeker wears a look of their own kind (tools/pictures/cast.py): women wear women's looks,
+// men men's, and the two without a face to show share the faceless one in black.
+TEST_F(MasterData, EverySeekerWearsALookThatFitsThem) {
+    const std::set<int> womensLooks = {2, 4, 7, 9, 11, 13, 15, 17, 19};
+    const int facelessLook = 20;
+    const std::set<std::string> women = {
+        "林美玲", "赵小红", "李秀英", "杨莉莉", "许晓燕", "夜月", "孙奶奶", "沈丽", "欧阳雪",
+        "苏婉清", "孟飒飒", "吴太太", "何甜甜", "高婷",   "冷霜", "韩阿婆", "方静", "贾夫人"};
+    const std::set<std::string> faceless = {"K", "影"};
+    std::map<int, int> wearers;
+    size_t womenSeen = 0, facelessSeen = 0;
+    for (int n = 1; n <= 40; ++n) {
+        const std::string name = t.getNameMasta(n);
+        const int skin = t.getSkinNo(n);
+        ++wearers[skin];
+        SCOPED_TRACE(std::to_string(n) + " " + name + " wears skin " + std::to_string(skin));
+        if (faceless.count(name)) {
+            ++facelessSeen;
+            EXPECT_EQ(skin, facelessLook);
+        } else if (women.count(name)) {
+            ++womenSeen;
+            EXPECT_TRUE(womensLooks.count(skin)) << "a woman in a man's look";
+        } else {
+            EXPECT_FALSE(womensLooks.count(skin)) << "a man in a woman's look";
+            EXPECT_NE(skin, facelessLook);
+        }
+    }
+    // A renamed seeker must be sorted again, not silently read as a man.
+    EXPECT_EQ(womenSeen, women.size());
+    EXPECT_EQ(facelessSeen, faceless.size());
+    EXPECT_EQ(wearers.size(), 20u) << "every look has someone to wear it";
+    for (const auto& [skin, count] : wearers) EXPECT_LE(count, 3) << "skin " << skin;
+}
+
 TEST_F(MasterData, Companies) {
     std::set<int> genres;
     for (int n = 1; n <= 24; ++n) {
