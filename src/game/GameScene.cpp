@@ -193,39 +193,32 @@ void GameScene::fade(double from, double to, std::function<void()> done) {
 
 void GameScene::toFront(int boostRank) {
     boostLv = boostRank;
-    if (!fadeoutMC) {
-        destroyScenes();
+    switchBehindCover(0.6, [this] {
         front_start();
-        return;
-    }
-    fadeoutMC->x = 0;
-    fadeoutMC->y = 0;
-    fadeoutMC->visible = true;
-    fade(0, 1, [this] {
-        destroyScenes();
-        fade(1, 0.6, [this] {
-            front_start();
-            fadeoutMC->visible = false;
-        });
+        if (fadeoutMC) fadeoutMC->visible = false;
     });
 }
 
 void GameScene::toOffice(bool fromFront) {
     fromFrontFlg = fromFront;
+    switchBehindCover(0, [this] {
+        if (fadeoutMC) fadeoutMC->visible = false;
+        office_start(fromFrontFlg);
+    });
+}
+
+void GameScene::switchBehindCover(double uncoverTo, std::function<void()> then) {
     if (!fadeoutMC) {
         destroyScenes();
-        office_start(fromFrontFlg);
+        then();
         return;
     }
     fadeoutMC->x = 0;
     fadeoutMC->y = 0;
     fadeoutMC->visible = true;
-    fade(0, 1, [this] {
+    fade(0, 1, [this, uncoverTo, then = std::move(then)]() mutable {
         destroyScenes();
-        fade(1, 0, [this] {
-            fadeoutMC->visible = false;
-            office_start(fromFrontFlg);
-        });
+        fade(1, uncoverTo, std::move(then));
     });
 }
 

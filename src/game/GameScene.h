@@ -144,6 +144,8 @@ class GameScene : public TopScene {
   private:
     void destroyScenes();
     void fade(double from, double to, std::function<void()> done);
+    // Fades the cover in, drops both scenes, fades it to uncoverTo, then calls then.
+    void switchBehindCover(double uncoverTo, std::function<void()> then);
     void markStockSeen();
 
     bool interAdStarting_ = false;
