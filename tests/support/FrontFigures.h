@@ -2,10 +2,13 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "src/frontdesk/AutoDoor.h"
 #include "src/frontdesk/Customer.h"
 #include "src/frontdesk/FrontScene.h"
 #include "src/frontdesk/LayerCheck.h"
+#include "src/game/GameScene.h"
 #include "support/GameHarness.h"
 
 // A figure of the front desk's pool made as an arrival makes it (below the door, in the pool's
@@ -21,4 +24,15 @@ inline std::shared_ptr<Customer> placeFigure(GameHarness& h, FrontScene& f, int 
     c->y = at->y;
     c->mokutekichiMC = at;
     return c;
+}
+
+// Puts the stock in place and opens a business day from the office; the front desk once its
+// day has started (before its first active frame), or null when it did not start in time.
+inline FrontScene* openDay(GameHarness& h, GameScene& game, std::vector<OrderEntry> stock,
+                           int boost = 0, int maxFrames = 200) {
+    game.orderList = std::move(stock);
+    game.toFront(boost);
+    bool started =
+        h.waitFor([&] { return game.frontScene && game.frontScene->isStart(); }, maxFrames);
+    return started ? game.frontScene.get() : nullptr;
 }

@@ -37,10 +37,7 @@ class Arrivals : public ::testing::Test {
     explicit Arrivals(uint64_t seed = 1) : h(arrivalsSetup(seed)) {}
 
     void SetUp() override {
-        ASSERT_TRUE(h.waitLoaded());
-        h.main().toGame();
-        ASSERT_TRUE(h.waitLoaded());
-        game = h.main().gameScene.get();
+        game = h.enterGame();
         ASSERT_NE(game, nullptr);
         // Shorter than a frame: fires once in every frame.
         clerk =
@@ -83,11 +80,8 @@ class Arrivals : public ::testing::Test {
     }
 
     FrontScene& openDay(std::vector<OrderEntry> stock = {{3, 4}, {7, 2}}) {
-        game->orderList = std::move(stock);
-        game->toFront(0);
-        bool started =
-            h.waitFor([&] { return game->frontScene && game->frontScene->isStart(); }, 200);
-        EXPECT_TRUE(started);
+        FrontScene* f = ::openDay(h, *game, std::move(stock));
+        EXPECT_NE(f, nullptr) << "the day did not start";
         return *game->frontScene;
     }
 

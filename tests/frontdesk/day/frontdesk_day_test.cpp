@@ -33,20 +33,14 @@ class FrontDay : public ::testing::Test {
     FrontDay() : h(finishedTutorial()) {}
 
     void SetUp() override {
-        ASSERT_TRUE(h.waitLoaded());
-        h.main().toGame();
-        ASSERT_TRUE(h.waitLoaded());
-        game = h.main().gameScene.get();
+        game = h.enterGame();
         ASSERT_NE(game, nullptr);
     }
 
     // Opens the front desk; returns once the day has started (before its first active frame).
     FrontScene& openDay(std::vector<OrderEntry> stock, int boost = 0) {
-        game->orderList = std::move(stock);
-        game->toFront(boost);
-        bool started =
-            h.waitFor([&] { return game->frontScene && game->frontScene->isStart(); }, 200);
-        EXPECT_TRUE(started);
+        FrontScene* f = ::openDay(h, *game, std::move(stock), boost);
+        EXPECT_NE(f, nullptr) << "the day did not start";
         return *game->frontScene;
     }
 

@@ -12,6 +12,7 @@
 #include "src/frontdesk/FrontScene.h"
 #include "src/frontdesk/ResultMC.h"
 #include "src/game/GameScene.h"
+#include "support/FrontFigures.h"
 #include "support/GameHarness.h"
 
 inline DayResultRow resultRow(int seeker, const char* judge, double fee, int company) {
@@ -38,16 +39,10 @@ class ResultScreen : public ::testing::Test {
     explicit ResultScreen(double maxResult = 0, int height = 960) : h(setup(maxResult, height)) {}
 
     void SetUp() override {
-        ASSERT_TRUE(h.waitLoaded());
-        h.main().toGame();
-        ASSERT_TRUE(h.waitLoaded());
-        game = h.main().gameScene.get();
+        game = h.enterGame();
         ASSERT_NE(game, nullptr);
-        game->orderList = {{3, 4}, {7, 2}};
-        game->toFront(0);
-        ASSERT_TRUE(
-            h.waitFor([&] { return game->frontScene && game->frontScene->isStart(); }, 200));
-        front = game->frontScene.get();
+        front = openDay(h, *game, {{3, 4}, {7, 2}});
+        ASSERT_NE(front, nullptr);
         front->_pause();  // the day's clock stands still under the result
 
         rs = h.main().library().createAs<ResultMC>("ResultMC");
