@@ -321,6 +321,23 @@ TEST_F(FrontDay, TheHeaderShowsEveryField) {
     EXPECT_EQ(hd.day_txt->text, "999");
 }
 
+// The state's values redraw through the change signal, once per change; the clock and the
+// placements still follow every active frame.
+TEST_F(FrontDay, AFeeRedrawsTheHeaderOnceWhileTheClockKeepsTicking) {
+    game->state.setMoney(10000);
+    FrontScene& f = openDay(kStock);
+    HeaderMC& hd = *f._header;
+    h.step(5);
+    const int before = hd.stateDraws();
+    const std::string clock = hd.timer_txt->text;
+    game->state.addEarnings(5000);  // money earned during the day, as a coin brings it
+    EXPECT_EQ(hd.stateDraws(), before + 1);
+    EXPECT_EQ(hd.money_txt->text, "1万5000円");
+    h.step(30);
+    EXPECT_EQ(hd.stateDraws(), before + 1) << "no redraw of the state without a change";
+    EXPECT_NE(hd.timer_txt->text, clock);
+}
+
 TEST_F(FrontDay, TheRiskIconAndGaugeFollowThePoints) {
     FrontScene& f = openDay(kStock);
     struct Case {

@@ -414,3 +414,26 @@ TEST_F(OfficeTutorialTest, LostMoneyShowsAtEveryGiftWhileAnOverlayExists) {
 }
 
 }  // namespace
+
+// The header follows the state through its change signal: one redraw per change, none per
+// frame, and none for an office that is gone.
+TEST_F(OfficeTest, APaymentRedrawsTheHeaderOnce) {
+    game().state.setMoney(100000);
+    h.step(5);
+    auto& o = office();
+    const int before = o.headerDraws();
+    o.payMoney(30000);
+    EXPECT_EQ(o.headerDraws(), before + 1);
+    EXPECT_EQ(moneyTxt().text, "7万円");
+    h.step(10);
+    EXPECT_EQ(o.headerDraws(), before + 1) << "no redraw without a change";
+
+    game().after_Review();  // saved and loaded again: one change
+    EXPECT_EQ(o.headerDraws(), before + 2);
+
+    std::shared_ptr<OfficeScene> gone = game().officeScene;
+    reopenOffice(false);
+    const int last = gone->headerDraws();
+    game().state.addMoney(1);
+    EXPECT_EQ(gone->headerDraws(), last);
+}

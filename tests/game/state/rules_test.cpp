@@ -54,55 +54,55 @@ TEST(ClampedValueTest, EveryKindOfStoreIsClamped) {
     EXPECT_DOUBLE_EQ(paid, 0);
 }
 
-class SuccessRateOnTables : public GameStateTest {};
+class SuccessRateOnTables : public BareStateTest {};
 
 TEST_F(SuccessRateOnTables, WorkedExamples) {
-    GameScene& g = makeGame();
+    GameState& g = makeState();
     // Vitality 2 and mental 5 against 4 and 5, no match, nothing repaid: 6 + 0 + 8 = 14.
-    EXPECT_FALSE(g.state.getPersonalMatch(1, 1));
-    EXPECT_EQ(g.state.getSeikouritsu(1, 1), 64);
+    EXPECT_FALSE(g.getPersonalMatch(1, 1));
+    EXPECT_EQ(g.getSeikouritsu(1, 1), 64);
     // The same needs with a match at repaid level 6: 6 - 6 - 2 = -2, so 0.
-    g.state.setPaid(600);
-    EXPECT_TRUE(g.state.getPersonalMatch(1, 2));
-    EXPECT_EQ(g.state.getSeikouritsu(1, 2), 100);
+    g.setPaid(600);
+    EXPECT_TRUE(g.getPersonalMatch(1, 2));
+    EXPECT_EQ(g.getSeikouritsu(1, 2), 100);
     // Level 6 without a match: 6 + 8 - 2 = 12.
-    EXPECT_EQ(g.state.getSeikouritsu(1, 1), GameState::rateForPenalty(12));
+    EXPECT_EQ(g.getSeikouritsu(1, 1), GameState::rateForPenalty(12));
 }
 
 TEST_F(SuccessRateOnTables, ExactlyMeetingTheNeedsWithAMatchIsCertain) {
-    GameScene& g = makeGame();
-    EXPECT_TRUE(g.state.getPersonalMatch(2, 1));
-    EXPECT_EQ(g.state.getSeikouritsu(2, 1), 100);
+    GameState& g = makeState();
+    EXPECT_TRUE(g.getPersonalMatch(2, 1));
+    EXPECT_EQ(g.getSeikouritsu(2, 1), 100);
     // Overshooting costs one point each: vitality 4 against 2 is 2 points, plus 8 for no match.
-    EXPECT_EQ(g.state.getSeikouritsu(2, 4), 73);
+    EXPECT_EQ(g.getSeikouritsu(2, 4), 73);
     // Far below every need: 60 + 60 + 8 points.
-    EXPECT_EQ(g.state.getSeikouritsu(3, 3), 5);
+    EXPECT_EQ(g.getSeikouritsu(3, 3), 5);
     // Repaid level 5 takes off 2 points (5 / 4 rounded up): seeker 3 at company 1 is 12 + 15 + 8.
-    g.state.setPaid(500);
-    EXPECT_EQ(g.state.getSeikouritsu(3, 1), GameState::rateForPenalty(33));
+    g.setPaid(500);
+    EXPECT_EQ(g.getSeikouritsu(3, 1), GameState::rateForPenalty(33));
 }
 
 TEST_F(SuccessRateOnTables, AMatchOnlyEverGivesCriticalAndNoMatchOnlyHit) {
-    GameScene& g = makeGame();
+    GameState& g = makeState();
     // Seeker 3 at company 2 (a match) and at company 1 (none): rates near 50 and 25.
     std::set<std::string> withMatch, without;
     for (int i = 0; i < 400; ++i) {
-        withMatch.insert(g.state.getJudge(3, 2));
-        without.insert(g.state.getJudge(3, 1));
+        withMatch.insert(g.getJudge(3, 2));
+        without.insert(g.getJudge(3, 1));
     }
     EXPECT_EQ(withMatch, (std::set<std::string>{"CRITICAL", "MISS"}));
     EXPECT_EQ(without, (std::set<std::string>{"HIT", "MISS"}));
-    for (int i = 0; i < 50; ++i) EXPECT_EQ(g.state.getJudge(2, 1), "CRITICAL");
+    for (int i = 0; i < 50; ++i) EXPECT_EQ(g.getJudge(2, 1), "CRITICAL");
 }
 
 TEST_F(SuccessRateOnTables, RiskLevelsAndFeesFromTheTable) {
-    GameScene& g = makeGame();
+    GameState& g = makeState();
     struct Case {
         int risk, lv;
     } cases[] = {{0, 1}, {24, 1}, {25, 2}, {49, 2}, {50, 3}, {74, 3}, {75, 4}, {100, 4}};
     for (const Case& c : cases) {
-        g.state.setRiskPoint(c.risk);
-        EXPECT_EQ(g.state.getRiskLv(), c.lv) << c.risk;
+        g.setRiskPoint(c.risk);
+        EXPECT_EQ(g.getRiskLv(), c.lv) << c.risk;
     }
-    EXPECT_DOUBLE_EQ(g.state.getChukai(1), 123456);  // neither boosted nor rounded
+    EXPECT_DOUBLE_EQ(g.getChukai(1), 123456);  // neither boosted nor rounded
 }

@@ -10,32 +10,32 @@ std::vector<OrderEntry> storedStock(const engine::Value& list) {
 }
 }  // namespace
 
-class Stock : public GameStateTest {};
+class Stock : public BareStateTest {};
 
 TEST_F(Stock, AnOrderForACompanyInStockMergesAndAnswersOnlyTheDrawnOpenings) {
-    GameScene& g = makeGame();
-    g.state.orderList = {{1, 7}};
-    OrderEntry drawn = g.state.getOrder(1);
+    GameState& g = makeState();
+    g.orderList = {{1, 7}};
+    OrderEntry drawn = g.getOrder(1);
     EXPECT_EQ(drawn.kigyouNo, 1);
     EXPECT_GE(drawn.openings, 5);
     EXPECT_LE(drawn.openings, 10);
-    ASSERT_EQ(g.state.orderList.size(), 1u);
-    EXPECT_EQ(g.state.orderList[0].openings, 7 + drawn.openings);
+    ASSERT_EQ(g.orderList.size(), 1u);
+    EXPECT_EQ(g.orderList[0].openings, 7 + drawn.openings);
 
     // A company not in stock goes on the end; the high advert has its own table.
-    OrderEntry high = g.state.getOrder(2);
+    OrderEntry high = g.getOrder(2);
     EXPECT_EQ(high.kigyouNo, 3);
-    ASSERT_EQ(g.state.orderList.size(), 2u);
-    EXPECT_EQ(g.state.orderList[1], high);
+    ASSERT_EQ(g.orderList.size(), 2u);
+    EXPECT_EQ(g.orderList[1], high);
 }
 
 TEST_F(Stock, OpeningsAreDrawnFromFiveToTenAtTheAdvertsLevel) {
-    GameScene& g = makeGame();
-    g.state.sendenLowLv = 2;
+    GameState& g = makeState();
+    g.sendenLowLv = 2;
     std::set<int> seen;
     for (int i = 0; i < 300; ++i) {
-        g.state.orderList.clear();
-        OrderEntry e = g.state.getOrder(1);
+        g.orderList.clear();
+        OrderEntry e = g.getOrder(1);
         EXPECT_EQ(e.kigyouNo, 2);
         seen.insert(e.openings);
     }
@@ -45,30 +45,30 @@ TEST_F(Stock, OpeningsAreDrawnFromFiveToTenAtTheAdvertsLevel) {
 TEST_F(Stock, TheLastOpeningLeavesAnEntryAtZeroUntilTheNextSave) {
     engine::ValueRecord rec;
     rec["orderList"] = engine::Value::list({GameState::intPair(1, 1), GameState::intPair(2, 3)});
-    GameScene& g = makeGame(rec);
-    g.state.useStock(0);
-    g.state.useStock(0);  // nothing left to use
-    g.state.useStock(2);  // past the end
-    g.state.useStock(-1);
-    EXPECT_EQ(g.state.orderList, (std::vector<OrderEntry>{{1, 0}, {2, 3}}));
+    GameState& g = makeState(rec);
+    g.useStock(0);
+    g.useStock(0);  // nothing left to use
+    g.useStock(2);  // past the end
+    g.useStock(-1);
+    EXPECT_EQ(g.orderList, (std::vector<OrderEntry>{{1, 0}, {2, 3}}));
     // The record holds a copy: still the old stock.
     EXPECT_EQ(storedStock(stored("orderList")), (std::vector<OrderEntry>{{1, 1}, {2, 3}}));
     g._save();
-    EXPECT_EQ(g.state.orderList, (std::vector<OrderEntry>{{2, 3}}));
+    EXPECT_EQ(g.orderList, (std::vector<OrderEntry>{{2, 3}}));
     EXPECT_EQ(storedStock(stored("orderList")), (std::vector<OrderEntry>{{2, 3}}));
     EXPECT_TRUE(stored("orderList").at(0).at(1).isInt());  // ints stay ints
 }
 
 TEST_F(Stock, DeletingAtPositionZeroKeepsTheOthersInOrderAndSaves) {
-    GameScene& g = makeGame();
-    g.state.orderList = {{1, 5}, {2, 6}, {3, 7}};
-    int flushes = h->memoryStore->flushCount;
-    g.state._deleteStock(0);
-    EXPECT_EQ(g.state.orderList, (std::vector<OrderEntry>{{2, 6}, {3, 7}}));
-    EXPECT_EQ(storedStock(stored("orderList")), g.state.orderList);
-    EXPECT_EQ(h->memoryStore->flushCount, flushes + 1);
-    g.state._deleteStock(2);
-    g.state._deleteStock(-1);
-    EXPECT_EQ(g.state.orderList.size(), 2u);
-    EXPECT_EQ(h->memoryStore->flushCount, flushes + 1);
+    GameState& g = makeState();
+    g.orderList = {{1, 5}, {2, 6}, {3, 7}};
+    int flushes = store->flushCount;
+    g._deleteStock(0);
+    EXPECT_EQ(g.orderList, (std::vector<OrderEntry>{{2, 6}, {3, 7}}));
+    EXPECT_EQ(storedStock(stored("orderList")), g.orderList);
+    EXPECT_EQ(store->flushCount, flushes + 1);
+    g._deleteStock(2);
+    g._deleteStock(-1);
+    EXPECT_EQ(g.orderList.size(), 2u);
+    EXPECT_EQ(store->flushCount, flushes + 1);
 }
