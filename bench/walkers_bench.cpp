@@ -19,8 +19,8 @@
 #include "src/frontdesk/FrontScene.h"
 #include "src/frontdesk/LayerCheck.h"
 #include "src/frontdesk/Routes.h"
-#include "src/game/GameScene.h"
 #include "src/shell/GameApp.h"
+#include "src/shell/GameScene.h"
 #include "src/shell/Main.h"
 #include "support/GameHarness.h"
 

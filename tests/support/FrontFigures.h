@@ -8,7 +8,7 @@
 #include "src/frontdesk/Customer.h"
 #include "src/frontdesk/FrontScene.h"
 #include "src/frontdesk/LayerCheck.h"
-#include "src/game/GameScene.h"
+#include "src/shell/GameScene.h"
 #include "support/GameHarness.h"
 
 // A figure of the front desk's pool made as an arrival makes it (below the door, in the pool's

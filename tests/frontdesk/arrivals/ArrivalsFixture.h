@@ -15,7 +15,7 @@
 #include "src/frontdesk/LayerCheck.h"
 #include "src/frontdesk/ResultMC.h"
 #include "src/frontdesk/Service_pop.h"
-#include "src/game/GameScene.h"
+#include "src/shell/GameScene.h"
 #include "src/shell/Tables.h"
 #include "support/FrontFigures.h"
 #include "support/GameHarness.h"

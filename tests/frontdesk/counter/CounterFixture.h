@@ -17,8 +17,8 @@
 #include "src/frontdesk/Pitfall.h"
 #include "src/frontdesk/PitfallDrop.h"
 #include "src/frontdesk/Service_pop.h"
-#include "src/game/GameScene.h"
 #include "src/game/TalkBox.h"
+#include "src/shell/GameScene.h"
 #include "src/shell/Main.h"
 #include "support/GameHarness.h"
 

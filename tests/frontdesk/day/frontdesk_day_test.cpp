@@ -14,8 +14,8 @@
 #include "src/frontdesk/Pitfall.h"
 #include "src/frontdesk/ResultMC.h"
 #include "src/frontdesk/Service_pop.h"
-#include "src/game/GameScene.h"
 #include "src/game/OfficeScene.h"
+#include "src/shell/GameScene.h"
 #include "support/FrontFigures.h"
 #include "support/GameHarness.h"
 

@@ -15,10 +15,10 @@
 #include "src/frontdesk/Service_pop.h"
 #include "src/frontdesk/ShousaiMC.h"
 #include "src/frontdesk/Shousai_pop.h"
-#include "src/game/GameScene.h"
 #include "src/game/Ichiran_pop.h"
 #include "src/game/OfficeScene.h"
 #include "src/game/Senden_pop.h"
+#include "src/shell/GameScene.h"
 #include "support/GameHarness.h"
 
 namespace {

@@ -9,12 +9,12 @@
 #include <vector>
 
 #include "engine/display/TextField.h"
-#include "src/game/GameScene.h"
 #include "src/game/Ichiran_pop.h"
 #include "src/game/OfficeScene.h"
 #include "src/game/SendMC.h"
 #include "src/game/Senden_pop.h"
 #include "src/game/Stock_pop.h"
+#include "src/shell/GameScene.h"
 #include "src/shell/Main.h"
 #include "support/GameHarness.h"
 

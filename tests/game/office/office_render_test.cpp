@@ -5,8 +5,8 @@
 
 #include "engine/render/Fonts.h"
 #include "engine/render/Offscreen.h"
-#include "src/game/GameScene.h"
 #include "src/game/OfficeScene.h"
+#include "src/shell/GameScene.h"
 #include "support/GameHarness.h"
 
 namespace {

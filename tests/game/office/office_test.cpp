@@ -4,8 +4,8 @@
 
 #include "src/common/MyUtil.h"
 #include "src/frontdesk/FrontScene.h"
-#include "src/game/GameScene.h"
 #include "src/game/OfficeScene.h"
+#include "src/shell/GameScene.h"
 #include "src/shell/SaveData.h"
 #include "support/GameHarness.h"
 

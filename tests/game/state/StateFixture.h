@@ -6,8 +6,8 @@
 
 #include "engine/platform/KeyValueStore.h"
 #include "engine/platform/Random.h"
-#include "src/game/GameScene.h"
 #include "src/game/GameState.h"
+#include "src/shell/GameScene.h"
 #include "src/shell/SaveData.h"
 #include "src/shell/Tables.h"
 #include "support/GameHarness.h"

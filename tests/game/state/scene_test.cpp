@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "src/frontdesk/FrontScene.h"
-#include "src/game/GameScene.h"
 #include "src/game/OfficeScene.h"
 #include "src/menu/SettingPanel.h"
+#include "src/shell/GameScene.h"
 #include "src/shell/Main.h"
 #include "src/shell/MovieClass.h"
 #include "src/shell/TitleScene.h"

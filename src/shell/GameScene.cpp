@@ -1,4 +1,4 @@
-#include "src/game/GameScene.h"
+#include "src/shell/GameScene.h"
 
 #include <iostream>
 
