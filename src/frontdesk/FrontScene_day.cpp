@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "src/common/MyUtil.h"
 #include "src/frontdesk/AutoDoor.h"
 #include "src/frontdesk/EffectClass.h"
 #include "src/frontdesk/FrontScene.h"
@@ -11,7 +10,6 @@
 #include "src/frontdesk/ResultMC.h"
 #include "src/frontdesk/Service_pop.h"
 #include "src/shell/Main.h"
-#include "src/shell/Tables.h"
 
 void FrontScene::onFrame() {
     floorStep();
