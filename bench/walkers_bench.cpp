@@ -14,6 +14,7 @@
 #include "engine/platform/RecordingHttpClient.h"
 #include "engine/render/Fonts.h"
 #include "engine/render/Offscreen.h"
+#include "src/frontdesk/Arrivals.h"
 #include "src/frontdesk/AutoDoor.h"
 #include "src/frontdesk/Customer.h"
 #include "src/frontdesk/FrontScene.h"
@@ -230,8 +231,9 @@ struct BusyFrontDesk {
         if (!h.waitFor([&] { return g.frontScene && g.frontScene->isStart(); }, 200)) return;
         f = g.frontScene.get();
         f->setKskMode(FrontScene::HIGH_SPEED);
-        h.waitFor([&] { return f->cusArray.size() == FrontScene::MAX_CUSTOMER_NUM; }, 2000);
-        ready = f->cusArray.size() == FrontScene::MAX_CUSTOMER_NUM;
+        h.waitFor([&] { return f->arrivals().cusArray.size() == FrontScene::MAX_CUSTOMER_NUM; },
+                  2000);
+        ready = f->arrivals().cusArray.size() == FrontScene::MAX_CUSTOMER_NUM;
     }
     static GameHarness::Setup setup() {
         GameHarness::Setup s;
@@ -242,10 +244,10 @@ struct BusyFrontDesk {
     void frame() {
         if (f->HOUR >= 22) {  // three hours back, the browsers' return times with it
             f->HOUR -= 3;
-            for (auto& c : f->cusArray) c->returnHour -= 3;
+            for (auto& c : f->arrivals().cusArray) c->returnHour -= 3;
         }
         h.step();
-        for (auto& c : f->cusArray) {
+        for (auto& c : f->arrivals().cusArray) {
             visible += c->visible ? 1 : 0;
             walking += c->isMoving() ? 1 : 0;
         }

@@ -2,11 +2,12 @@
 
 #include <iostream>
 
+#include "src/frontdesk/Arrivals.h"
 #include "src/frontdesk/AutoDoor.h"
+#include "src/frontdesk/CounterDesk.h"
 #include "src/frontdesk/EffectClass.h"
 #include "src/frontdesk/HeaderMC.h"
 #include "src/frontdesk/Pitfall.h"
-#include "src/frontdesk/PitfallDrop.h"
 #include "src/frontdesk/ResultMC.h"
 #include "src/frontdesk/Service_pop.h"
 #include "src/shell/Main.h"
@@ -36,7 +37,10 @@ std::shared_ptr<engine::Bitmap> emptyPicture(engine::Clip* holder) {
 
 }  // namespace
 
-FrontScene::FrontScene(const engine::ClipContent& layout) : Clip(layout) {
+FrontScene::FrontScene(const engine::ClipContent& layout)
+    : Clip(layout),
+      counter_(std::make_shared<CounterDesk>()),
+      arrivals_(std::make_shared<Arrivals>()) {
     _header = need<HeaderMC>(*this, "_header");
     _efMC = need<EffectClass>(*this, "_efMC");
     _bg = need<engine::Clip>(*this, "_bg");
@@ -58,10 +62,7 @@ FrontScene::FrontScene(const engine::ClipContent& layout) : Clip(layout) {
     doorHitArea = need<engine::DisplayObject>(*this, "doorHitArea");
     for (int i = 0; i < CHAIR_NUM; ++i)
         isuMC[i] = need<engine::Clip>(*this, "isuMC_" + std::to_string(i + 1));
-    for (const auto& chair : isuMC)
-        if (chair) chairHolders_.push_back(chair);
 
-    routes = std::make_unique<Routes>(*this);
     if (_front) _front->setTouchable(false);
     if (zero_pop) zero_pop->stop();
     if (blackMC) blackMC->visible = false;
@@ -69,8 +70,7 @@ FrontScene::FrontScene(const engine::ClipContent& layout) : Clip(layout) {
 
 FrontScene::~FrontScene() {
     if (loopId_ && main) main->scheduler().removeFrameHandler(loopId_);
-    if (_hole) _hole->_remove();  // its watch reports to drop_, which goes first
-    removeFigures(true);
+    parts_.removeAll();  // the trap door's watch reports to the counter, which goes after
 }
 
 void FrontScene::_init(GameState& gameState, Main& m, GameLinks gameLinks) {
@@ -86,19 +86,11 @@ void FrontScene::_init(GameState& gameState, Main& m, GameLinks gameLinks) {
 
     if (_header) _header->_init(*state, [this] { return _startFlg; });
     if (_efMC) _efMC->_init(main->scheduler());
-    if (service_pop)
-        service_pop->_init({state, main, [this] { return boostLv; },
-                            [this](std::shared_ptr<Customer> tg, int i, int r) {
-                                service_end(std::move(tg), i, r);
-                            }});
+    parts_.add(counter_);
+    parts_.add(arrivals_);
     if (_rsMC) _rsMC->_init(*this);
-    if (_hole) {
-        // The counter stays busy from a refusal until the door has closed again.
-        drop_ = std::make_unique<PitfallDrop>(*_hole, _staff, *main,
-                                              [this] { FRONT_STATUS = notBUSY; });
-        _hole->_init(*drop_, *main);
-    }
-    // SEAM: Tel_pop and Vender get _init(this) with their pieces.
+    // SEAM: the police, the vending machine, the phone (Tel_pop), the tutorial and the ads
+    // register here with addPart, each as one day part, after the counter and the arrivals.
     loopId_ = main->scheduler().addFrameHandler([this] { onFrame(); });
     wireListeners();
 
@@ -106,7 +98,6 @@ void FrontScene::_init(GameState& gameState, Main& m, GameLinks gameLinks) {
     for (int n : {5, 6, 7, 11, 12})  // these chairs are never used
         if (isuMC[n - 1]) isuMC[n - 1]->visible = false;
     if (_autoDoor) _autoDoor->gotoAndStop(1);
-    FRONT_STATUS = notBUSY;
     setPhoneStatus(0);
     bgImg = emptyPicture(_bg.get());
     counterImg = emptyPicture(_counter.get());
@@ -123,7 +114,7 @@ void FrontScene::wireListeners() {
         if (!main->isTap(e)) return;
         setKskMode(KSK_MODE == DEFAULT_SPEED ? HIGH_SPEED : DEFAULT_SPEED);
     });
-    // SEAM: phoneMC's release answers the call (tap_phone) with the company calls.
+    // SEAM: phoneMC's release answers the call: tap_phone on the phone part (part<...>()).
     if (_header && _header->setting_btn) {
         listen(_header->setting_btn, engine::EventType::Release, [this](engine::InputEvent& e) {
             if (!main->isTap(e) || !_startFlg) return;
@@ -133,7 +124,7 @@ void FrontScene::wireListeners() {
             icon_stop();
         });
     }
-    // SEAM: venderMachine's release drops a coin with the vending machine.
+    // SEAM: venderMachine's release is the vending machine part's own listener.
     listen(zero_pop, engine::EventType::Release, [this](engine::InputEvent& e) {
         if (zero_pop->currentFrame() != zero_pop->totalFrames() || !main->isTap(e)) return;
         main->clickSE();
@@ -165,9 +156,6 @@ void FrontScene::_start(engine::Value yesterday) {
     stageLv = state->stageLv;
     boostLv = state->boostLv;
     header_reload();
-    encountTable = main->_tables ? main->_tables->getEncount(stageLv) : std::vector<int>{};
-    if (encountTable.empty())
-        std::cerr << "FrontScene: room " << stageLv << " has no seekers; nobody will come in\n";
     setSkin();
     if (_efMC) {
         _efMC->x = 0;
@@ -176,22 +164,21 @@ void FrontScene::_start(engine::Value yesterday) {
         _efMC->call_startMC([this] { notify_finish_startMC(); });
     }
     icon_start(true);
-    // SEAM: Main.ad_fotter._start() with the ad slots.
     senshuData = std::move(yesterday);
-    // SEAM: _setSenshuTEL draws the day's calls from senshuData with the company calls.
     canTobrel();
-    // SEAM: a Tutorial_pop is made here while the state's check_tutorialEnd() is false.
+    // The parts start their day: the counter, the arrivals (the room's encounter list), then
+    // SEAM: the ads' footer (Main.ad_fotter._start()), the phone (_setSenshuTEL draws the day's
+    // calls from senshuData), the tutorial (a Tutorial_pop while check_tutorialEnd() is false).
+    eachPart([](DayPart& p) { p.dayStarted(); });
 }
 
 void FrontScene::_reset() {
     if (zero_pop) zero_pop->visible = false;
-    for (engine::DisplayObject* pop :
-         std::initializer_list<engine::DisplayObject*>{_rsMC.get(), service_pop.get()}) {
-        if (!pop) continue;
-        pop->x = OFF_SCREEN_X;
-        pop->visible = false;
+    if (_rsMC) {
+        _rsMC->x = OFF_SCREEN_X;
+        _rsMC->visible = false;
     }
-    // SEAM: telpop goes off screen and hides with the company calls.
+    // SEAM: telpop goes off screen and hides with the phone part's dayStarted.
     setPhoneStatus(0);
     if (skip_btn) {
         skip_btn->visible = false;
@@ -213,9 +200,6 @@ void FrontScene::_reset() {
         blackMC->x = OFF_SCREEN_X;
     }
     setKskMode(DEFAULT_SPEED);
-    c_itr = 0;
-    frCnt = 0;
-    removeFigures(false);
     timeCheck();
     // SEAM: Main.ad_icon80_1 is placed over _icon with an 80 s reload with the ad slots.
 }
@@ -250,13 +234,11 @@ void FrontScene::_remove() {
     // SEAM: Main.ad_fotter._stop() with the ad slots.
     if (_header) _header->_remove();
     if (_efMC) _efMC->_remove();
-    if (service_pop) service_pop->_remove();
     if (_rsMC) _rsMC->_remove();
     _rsMC.reset();
-    if (_hole) _hole->_remove();
-    // SEAM: _remove of Tel_pop and Vender with their pieces.
+    // The counter's dialog and trap door, the floor's figures, then the parts that joined later.
+    parts_.removeAll();
     icon_stop();
-    removeFigures(true);
     if (forceTw) {
         forceTw->clearOnComplete();
         forceTw->stop();
@@ -271,16 +253,14 @@ void FrontScene::_remove() {
 
 void FrontScene::_pause() {
     pauseFlg = true;
-    for (auto& c : cusArray)
-        if (c->isMoving()) c->_pause();
+    eachPart([](DayPart& p) { p.paused(); });
     if (main) main->seStop();
 }
 
 void FrontScene::_moveStart() {
     if (!_startFlg) return;
     pauseFlg = false;
-    for (auto& c : cusArray)
-        if (!c->isMoving()) c->_start();
+    eachPart([](DayPart& p) { p.resumed(); });
     if (PHONE_STATUS == 1) main->phoneSE();
 }
 
@@ -289,66 +269,40 @@ void FrontScene::close_setting() {
     icon_start(true);
 }
 
+// --- the day parts ---
+
+void FrontScene::addPart(std::shared_ptr<DayPart> part) {
+    parts_.add(std::move(part));
+}
+
+void FrontScene::removePart(const DayPart& part) {
+    parts_.remove(part);
+}
+
+bool FrontScene::isHeld() const {
+    return !_startFlg || pauseFlg || parts_.anyHolds();
+}
+
 // --- the counter hand-over ---
 
 void FrontScene::service_start(std::shared_ptr<Customer> tg) {
-    if (!tg) return;
-    _pause();
-    engine::Value::ListPtr met = state->char_kaihou;
-    const int tableNo = tg->getTableNo();
-    if (met && tableNo >= 0 && static_cast<size_t>(tableNo) < met->size()) {
-        if ((*met)[tableNo].toInt() == 0) (*met)[tableNo] = engine::Value(1);
-    } else {
-        std::cerr << "FrontScene: seeker " << tableNo << " is not in char_kaihou\n";
-    }
-    icon_stop();
-    serviceCustomer = tg;
-    if (service_pop) {
-        service_pop->visible = true;
-        service_pop->_start(tg);
-    }
-    // A dialog that did not open would hold the day for ever.
-    if (!service_pop || !service_pop->isServicing()) serviceUnavailable(*tg);
-}
-
-void FrontScene::serviceUnavailable(Customer& tg) {
-    std::cerr << "FrontScene: no counter dialog; seeker " << tg.getTableNo() << " leaves\n";
-    if (service_pop) service_pop->visible = false;
-    serviceCustomer.reset();
-    _moveStart();
-    FRONT_STATUS = notBUSY;
-    gotoExit(tg);
-    icon_start(true);
+    counter_->service_start(std::move(tg));
 }
 
 void FrontScene::service_end(std::shared_ptr<Customer> tg, int selectNo, int response) {
-    _moveStart();
-    if (service_pop) service_pop->visible = false;
-    serviceCustomer.reset();
-    if (selectNo < 0) {
-        if (tg && drop_) {
-            drop_->fall_start(tg);  // the counter is free once the door has closed
-        } else {
-            FRONT_STATUS = notBUSY;
-            if (tg) gotoExit(*tg);
-        }
-        icon_start(true);
-        return;
-    }
-    if (tg) {
-        tg->emotion(response + 1);
-        gotoExit(*tg);
-    }
+    counter_->service_end(std::move(tg), selectNo, response);
+}
+
+void FrontScene::placed(const Customer* tg, int selectNo) {
     const std::vector<OrderEntry>& stock = state->orderList;
     if (!tg) {
         std::cerr << "FrontScene: a placement without a seeker is not recorded\n";
-    } else if (static_cast<size_t>(selectNo) < stock.size()) {
+    } else if (selectNo >= 0 && static_cast<size_t>(selectNo) < stock.size()) {
         tobrelKigyouArray.push_back({tg->getTableNo(), stock[selectNo].kigyouNo});
     } else {
         std::cerr << "FrontScene: no stock entry " << selectNo << " to place seeker "
                   << tg->getTableNo() << "\n";
     }
-    FRONT_STATUS = notBUSY;
     if (!canTobrel() && hasNoOpenings()) zero_pop_start();
     icon_start(true);
     if (tobrelKigyouArray.size() >= MAX_LEND_NUM && _header && _header->stampMC) {
@@ -368,7 +322,7 @@ void FrontScene::toOffice() {
 }
 
 bool FrontScene::check_tutorial(const std::string& frameString, std::function<void()> endFunc) {
-    // SEAM: with a Tutorial_pop, an unread topic is shown (its _call(frameString, endFunc)),
+    // SEAM: with the tutorial part, an unread topic is shown (its _call(frameString, endFunc)),
     // the icon ad stopped and remembered in adStopFlg, and false answered.
     (void)frameString;
     (void)endFunc;
@@ -384,7 +338,7 @@ void FrontScene::tutorial_end() {
 }
 
 bool FrontScene::isTutorialShowing() const {
-    return false;  // SEAM: the overlay exists and is visible, with Tutorial_pop
+    return false;  // SEAM: the tutorial part's overlay is visible (its holdsDay)
 }
 
 // --- the icon ad ---

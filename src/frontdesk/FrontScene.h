@@ -12,7 +12,7 @@
 #include "engine/display/Clip.h"
 #include "engine/platform/Value.h"
 #include "src/frontdesk/Customer.h"
-#include "src/frontdesk/Routes.h"
+#include "src/frontdesk/DayParts.h"
 #include "src/game/GameLinks.h"
 #include "src/game/GameState.h"
 
@@ -24,6 +24,8 @@ class Service_pop;
 class Pitfall;
 class PitfallDrop;
 class ResultMC;
+class Arrivals;
+class CounterDesk;
 
 // The front desk through one business day, 17:00 to 24:00 on the game clock. The game scene
 // makes one per day, calls _init with the game state and its links, then _start, and _remove
@@ -33,17 +35,17 @@ class ResultMC;
 // an open counter service, a call, a tutorial page). A game minute is 11 active frames, 6 in
 // fast mode.
 //
-// Seekers walk in through the door every COMING_SPAN active frames, drawn from the room's
-// encounter list, from a pool of at most nine figures reused through the day; applicants go
-// to the counter when it is free and otherwise wait on a chair, browsers sit a while and leave
-// (FrontScene_arrivals.cpp).
-//
-// A seeker at the counter opens the counter dialog (service_pop); a refused one drops through
-// the trap door (_hole), and the counter stays busy until it has closed. The day's end judges
-// the placements and shows the result (_rsMC), whose next-day button leads to the office.
+// The scene keeps the clock, the quota, the buttons, the banners and the day end; the rest of
+// the day is in day parts (DayPart) that it runs with its own steps, in the order written in
+// docs/frame.md ("The business day's frame"). Two are built in: Arrivals (seekers walk in
+// every COMING_SPAN active frames from a pool of at most nine figures, wait on the chairs, go
+// to the counter and out) and CounterDesk (the counter dialog service_pop, the trap door _hole
+// for a refused seeker). The day's end judges the placements and shows the result (_rsMC),
+// whose next-day button leads to the office.
 //
 // The vending machine, the phone calls, the police, the tutorial overlay and the ad slots
-// arrive with their own pieces; until then their call sites do nothing (marked SEAM).
+// arrive with their own pieces as day parts; the places where they register or are asked are
+// marked SEAM and do nothing until then.
 class FrontScene : public engine::Clip, public CustomerHost {
   public:
     static constexpr int MAX_LEND_NUM = 5;
@@ -83,13 +85,25 @@ class FrontScene : public engine::Clip, public CustomerHost {
     void _moveStart();
     void close_setting();
 
-    // --- the counter hand-over (the counter dialog calls service_end) ---
-    // The seeker reached the counter while placements are possible: the day pauses, the
-    // seeker is marked met and the counter dialog opens for them.
+    // --- the day parts ---
+    // The part joins (wired) now, or when the hook being run ends; it hears the hooks from
+    // then on until it is removed or the scene is torn down. Parts hook in after _init.
+    void addPart(std::shared_ptr<DayPart> part);
+    void removePart(const DayPart& part);
+    // The first part of that type, or null: for a part the scene's callers reach by name.
+    template <class T>
+    T* part() const {
+        return parts_.find<T>();
+    }
+    Arrivals& arrivals() const { return *arrivals_; }
+    CounterDesk& counter() const { return *counter_; }
+
+    // --- the counter hand-over (CounterDesk; the counter dialog calls service_end) ---
     void service_start(std::shared_ptr<Customer> tg);
-    // From the counter dialog. selectNo: the stock position of the chosen company, negative
-    // when refused (the seeker drops through the trap door); response 0, 1, 2: the reply.
     void service_end(std::shared_ptr<Customer> tg, int selectNo, int response);
+    // A placement made at the counter (tg may be null: nothing is recorded): the tally, the
+    // quota and the notice, the icon ad, the stamp at the fifth, the header.
+    void placed(const Customer* tg, int selectNo);
 
     // --- the result screen, the tutorial overlay ---
     // The result's next-day button: back to the office (once).
@@ -101,25 +115,14 @@ class FrontScene : public engine::Clip, public CustomerHost {
     // false answer shows the skip button (once) with the quota sound.
     bool canTobrel();
 
-    // --- arrivals, the queue and the chairs (FrontScene_arrivals.cpp) ---
+    // --- arrivals, the queue and the chairs (Arrivals) ---
     void auto_start();          // the arrival step, every active frame
     void front_status_check();  // the queue step, every active frame
-    // Sends a figure on: to the counter (a free counter and an applicant), a chair, or out.
     void gotoFront(Customer& tg);
-    // Takes a free usable chair in random order and walks there; false when all are taken.
     bool gotoChair(Customer& tg);
     void gotoExit(Customer& tg);
-    // A seeker's table number from the encounter list whose skin no figure of the pool shows
-    // (for a figure not in the pool yet, skin 1 counts as shown); 0 when none is found within
-    // MAX_SEEKER_DRAWS draws.
-    int drawSeeker(const Customer* reused) const;
-    // Applicant (true) or browser, by how many applicants wait.
-    bool decideApplicant() const;
-    // The door sensor and the depth order, every frame, held or not.
-    void floorStep();
-    void refreshDepth();
 
-    // CustomerHost
+    // CustomerHost: the floor's figures report to the arrivals and the counter.
     bool isHitDoor(Customer& tg) override;
     void arriveFront(Customer& tg) override;
     void arriveEXIT(Customer& tg) override;
@@ -143,6 +146,8 @@ class FrontScene : public engine::Clip, public CustomerHost {
     bool isZeroPopShowing() const;
     bool hasNoOpenings() const;  // no stock entry has an opening left (true for an empty stock)
     bool isTutorialShowing() const;
+    // Whether the day stands still: not started, paused, or a part holds it.
+    bool isHeld() const;
 
     // --- state ---
     GameState* state = nullptr;
@@ -157,67 +162,51 @@ class FrontScene : public engine::Clip, public CustomerHost {
     bool _startFlg = false;
     bool pauseFlg = false;
     int KSK_MODE = DEFAULT_SPEED;
-    int FRONT_STATUS = notBUSY;
     std::vector<PlacementRecord> tobrelKigyouArray;
     double battleBonus = 0;
     double coin_val = 0;
     bool forceFlg = false;
     std::shared_ptr<engine::Tween> forceTw;
-    bool isTelling = false;
-    bool adStopFlg = false;
     bool arrestFlg = false;
     int PHONE_STATUS = 0;
     engine::Value senshuData;
     std::vector<DayResultRow> dayResult;  // the rows of the day end, for the result screen
 
-    // --- arrivals, the queue and the chairs ---
-    std::vector<std::shared_ptr<Customer>> cusArray;        // the pool, at most MAX_CUSTOMER_NUM
-    int c_itr = 0;                                          // the slot to try once the pool is full
-    int frCnt = 0;                                          // active frames since the last attempt
-    std::vector<int> encountTable;                          // the room's seekers
-    std::vector<std::shared_ptr<Customer>> waitingArray;    // seated applicants, oldest first
-    std::vector<std::shared_ptr<Customer>> hiyakashiArray;  // seated browsers, oldest first
-    // The figure on each chair, by chair number (index 0 unused).
-    std::array<std::shared_ptr<Customer>, CHAIR_NUM + 1> chair_statusArray;
-    std::shared_ptr<Customer> policeMC;  // SEAM: made by the police raid
-    // The seeker standing at the counter while the counter dialog is open.
-    std::shared_ptr<Customer> serviceCustomer;
-    std::unique_ptr<Routes> routes;
-
     // --- layout children ---
     std::shared_ptr<HeaderMC> _header;
     std::shared_ptr<EffectClass> _efMC;
-    std::shared_ptr<engine::Clip> _bg, _front, _counter, _staff, _icon, ksk_btn, skip_btn;
-    std::shared_ptr<engine::Clip> normaCompMC, zero_pop, jisha_btn, phoneMC;
+    std::shared_ptr<engine::Clip> _staff, _icon, ksk_btn, skip_btn;
+    std::shared_ptr<engine::Clip> normaCompMC, zero_pop, phoneMC;
     std::shared_ptr<AutoDoor> _autoDoor;
     std::shared_ptr<Service_pop> service_pop;
     std::shared_ptr<Pitfall> _hole;
-    std::unique_ptr<PitfallDrop> drop_;  // after _hole: it refers to it
     std::shared_ptr<ResultMC> _rsMC;
     engine::DisplayPtr blackMC, doorHitArea;
     std::array<std::shared_ptr<engine::Clip>, CHAIR_NUM> isuMC;
-    // The pictures put in the holders at _init and skinned at the day start.
-    std::shared_ptr<engine::Bitmap> bgImg, counterImg;
-    std::array<std::shared_ptr<engine::Bitmap>, CHAIR_NUM> chairImg;
 
   private:
     void _reset();
     void wireListeners();
     void unwireListeners();
-    bool anyoneVisible() const;
     void hideFloor();
     void setClockText();
-    void removeFigures(bool withPolice);
-    void freeChairsOf(const Customer& tg);
-    static std::shared_ptr<Customer> ptrOf(Customer& tg);
-    // Fills a figure for its arrival (seeker, emotion, return time, applicant) and sends it in.
-    void arrive(Customer& tg, int tableNo);
+    template <class Fn>
+    void eachPart(Fn&& fn) {
+        parts_.each(std::forward<Fn>(fn));
+    }
 
-    // Without a counter dialog the seeker leaves untalked and the counter is free again.
-    void serviceUnavailable(Customer& tg);
-
-    std::vector<engine::DisplayPtr> chairHolders_;  // isuMC_1..12, for the depth order
-    bool leavingFlg_ = false;                       // toOffice has run
+    std::shared_ptr<engine::Clip> _bg, _front, _counter, jisha_btn;
+    // The pictures put in the holders at _init and skinned at the day start.
+    std::shared_ptr<engine::Bitmap> bgImg, counterImg;
+    std::array<std::shared_ptr<engine::Bitmap>, CHAIR_NUM> chairImg;
+    // The built-in parts, made with the scene and joined at _init; parts_ after them, so
+    // that it is torn down first.
+    std::shared_ptr<CounterDesk> counter_;
+    std::shared_ptr<Arrivals> arrivals_;
+    DayParts parts_{*this};
+    bool adStopFlg = false;  // the tutorial stopped the icon ad
+    bool dayEndedRun_ = false;
+    bool leavingFlg_ = false;  // toOffice has run
     engine::FrameHandlerId loopId_ = 0;
     struct Listener {
         engine::DisplayPtr target;

@@ -3,27 +3,25 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "src/frontdesk/Arrivals.h"
 #include "src/frontdesk/AutoDoor.h"
 #include "src/frontdesk/EffectClass.h"
 #include "src/frontdesk/FrontScene.h"
 #include "src/frontdesk/HeaderMC.h"
 #include "src/frontdesk/ResultMC.h"
-#include "src/frontdesk/Service_pop.h"
 #include "src/shell/Main.h"
 
+// docs/frame.md, "The business day's frame", gives this order.
 void FrontScene::onFrame() {
-    floorStep();
-    if (!_startFlg || pauseFlg || isTelling || isTutorialShowing()) return;
-    if (service_pop && service_pop->isServicing()) return;
-    front_status_check();
+    eachPart([](DayPart& p) { p.floorFrame(); });
+    if (isHeld()) return;
+    eachPart([](DayPart& p) { p.beforeClock(); });
     timeCheck();
     if (_header) _header->showDay(TIMESTR, tobrelKigyouArray.size(), MAX_LEND_NUM);
-    auto_start();
-    if (HOUR >= END_HOUR) {
-        if (PHONE_STATUS == 1) setPhoneStatus(0);  // silently: nobody may answer now
-        return;
-    }
-    // SEAM: the ring time-out and the call check with the company calls.
+    if (HOUR >= END_HOUR && PHONE_STATUS == 1)
+        setPhoneStatus(0);  // silently: nobody may answer now
+    // The arrivals; SEAM: the phone part's ring time-out and call check (not from 24:00).
+    eachPart([](DayPart& p) { p.activeFrame(); });
 }
 
 void FrontScene::timeCheck() {
@@ -38,10 +36,10 @@ void FrontScene::timeCheck() {
         }
         if (HOUR >= END_HOUR) {
             setClockText();
-            bool endOk = !anyoneVisible();
+            bool endOk = !arrivals_->anyoneVisible();
             if (forceTw && forceTw->isPlaying())
                 endOk = false;
-            else if (anyoneVisible())
+            else if (arrivals_->anyoneVisible())
                 forceOut();
             if (endOk && _startFlg) _end();
         }
@@ -55,18 +53,10 @@ void FrontScene::setClockText() {
     TIMESTR = buf;
 }
 
-bool FrontScene::anyoneVisible() const {
-    return std::any_of(cusArray.begin(), cusArray.end(),
-                       [](const std::shared_ptr<Customer>& c) { return c->visible; });
-}
-
 void FrontScene::setKskMode(int mode) {
     KSK_MODE = mode == HIGH_SPEED ? HIGH_SPEED : DEFAULT_SPEED;
     if (ksk_btn) ksk_btn->gotoAndStop(KSK_MODE == HIGH_SPEED ? 2 : 1);
-    const bool fast = KSK_MODE == HIGH_SPEED;
-    if (_autoDoor) _autoDoor->KSK_MODE = fast;
-    for (auto& c : cusArray) c->KSK_MODE(fast);
-    if (policeMC) policeMC->KSK_MODE(fast);
+    arrivals_->setFast(KSK_MODE == HIGH_SPEED);
 }
 
 bool FrontScene::hasNoOpenings() const {
@@ -126,14 +116,7 @@ void FrontScene::forceOut() {
 }
 
 void FrontScene::hideFloor() {
-    // They stay in their lists: nothing runs the queue any more.
-    for (auto& c : cusArray) {
-        if (!c->visible) continue;
-        c->_stop();
-        c->yoyakuCancel();
-        c->x = OFF_SCREEN_X;
-        c->visible = false;
-    }
+    arrivals_->hideFigures();  // they stay in their lists: nothing runs the queue any more
     if (skip_btn) skip_btn->visible = false;
     if (ksk_btn) ksk_btn->visible = false;
 }
@@ -141,15 +124,18 @@ void FrontScene::hideFloor() {
 void FrontScene::_end() {
     bool raid = false;
     if (_startFlg) {
-        // SEAM: the raid check (police_search) with the police; until then no raid.
+        // SEAM: the raid check (police_search), asked of the police part; until then no raid.
         header_reload();  // the header's last texts show the closing time
     }
     _startFlg = false;
     if (isZeroPopShowing()) zero_pop->visible = false;
-    // SEAM: Vender._endCheck() collects every coin still lying, with the vending machine.
+    // The counter is free; SEAM: the vending machine part collects every coin still lying.
+    if (!dayEndedRun_) {
+        dayEndedRun_ = true;
+        eachPart([](DayPart& p) { p.dayEnded(); });
+    }
     setPhoneStatus(0);
     main->seStop();
-    FRONT_STATUS = notBUSY;
     if (raid && !arrestFlg) {
         // SEAM: police_start; arrestFlg = true; the police dialog's end calls _end again.
         arrestFlg = true;

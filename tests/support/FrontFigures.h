@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "src/frontdesk/Arrivals.h"
 #include "src/frontdesk/AutoDoor.h"
 #include "src/frontdesk/Customer.h"
 #include "src/frontdesk/FrontScene.h"
@@ -16,10 +17,10 @@
 inline std::shared_ptr<Customer> placeFigure(GameHarness& h, FrontScene& f, int tableNo,
                                              const std::string& waypoint) {
     auto c = h.main().library().createWith<Customer>("Customer", f, h.main());
-    f.cusArray.push_back(c);
+    f.arrivals().cusArray.push_back(c);
     c->setTableNo(tableNo);
     addBelowDoor(f, c, f._autoDoor.get());
-    Waypoint at = f.routes->waypoint(waypoint);
+    Waypoint at = f.arrivals().routes->waypoint(waypoint);
     c->x = at->x;
     c->y = at->y;
     c->mokutekichiMC = at;

@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "engine/render/Offscreen.h"
+#include "src/frontdesk/Arrivals.h"
 #include "src/frontdesk/AutoDoor.h"
+#include "src/frontdesk/CounterDesk.h"
 #include "src/frontdesk/Customer.h"
 #include "src/frontdesk/FrontScene.h"
 #include "src/frontdesk/LayerCheck.h"
@@ -32,9 +34,9 @@ inline GameHarness::Setup arrivalsSetup(uint64_t seed = 1) {
 // opened (a timer: they fire after the walks' tweens), so a service holds no active frame:
 // it introduces and refuses in turn (introducing to the first entry with an opening,
 // refusing when none is left).
-class Arrivals : public ::testing::Test {
+class ArrivalsDay : public ::testing::Test {
   protected:
-    explicit Arrivals(uint64_t seed = 1) : h(arrivalsSetup(seed)) {}
+    explicit ArrivalsDay(uint64_t seed = 1) : h(arrivalsSetup(seed)) {}
 
     void SetUp() override {
         game = h.enterGame();
@@ -110,7 +112,7 @@ class Arrivals : public ::testing::Test {
 
     static int chairOf(const FrontScene& f, const Customer& c) {
         for (int n = 1; n <= FrontScene::CHAIR_NUM; ++n)
-            if (f.chair_statusArray[static_cast<size_t>(n)].get() == &c) return n;
+            if (f.arrivals().chair_statusArray[static_cast<size_t>(n)].get() == &c) return n;
         return 0;
     }
 
@@ -119,7 +121,8 @@ class Arrivals : public ::testing::Test {
     }
 
     static int visibleCount(const FrontScene& f) {
-        return static_cast<int>(std::count_if(f.cusArray.begin(), f.cusArray.end(),
+        return static_cast<int>(std::count_if(f.arrivals().cusArray.begin(),
+                                              f.arrivals().cusArray.end(),
                                               [](const auto& c) { return c->visible; }));
     }
 
@@ -127,7 +130,8 @@ class Arrivals : public ::testing::Test {
     // order is made at the start of a frame and figures walk after it, so two that cross may
     // be a frame's walk (two at 200 px/s) out of order.
     static bool depthInOrder(FrontScene& f) {
-        std::vector<engine::DisplayPtr> all(f.cusArray.begin(), f.cusArray.end());
+        std::vector<engine::DisplayPtr> all(f.arrivals().cusArray.begin(),
+                                            f.arrivals().cusArray.end());
         for (auto& c : f.isuMC) all.push_back(c);
         all.push_back(f._autoDoor);
         for (auto& a : all)

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "ArrivalsFixture.h"
+#include "src/frontdesk/Arrivals.h"
 #include "src/frontdesk/EffectClass.h"
 #include "src/game/OfficeScene.h"
 
@@ -17,17 +18,17 @@ struct DayLog {
     std::set<const Customer*> wasSeated, wasAtCounter, wasDead;
 };
 
-class ArrivalsPlay : public Arrivals {
+class ArrivalsPlay : public ArrivalsDay {
   protected:
     // Steps the day to its end, logging the floor; false when it did not end in maxFrames.
     bool playDay(FrontScene& f, DayLog& log, int maxFrames,
                  const std::function<void(int)>& each = {}) {
-        Waypoint counter = f.routes->waypoint("front_pt");
+        Waypoint counter = f.arrivals().routes->waypoint("front_pt");
         for (int frame = 0; frame < maxFrames; ++frame) {
             if (!f.isStart()) return true;
             h.step();
             if (each) each(frame);
-            for (auto& c : f.cusArray) {
+            for (auto& c : f.arrivals().cusArray) {
                 log.figures.insert(c.get());
                 if (c->muki == Customer::Muki::Seated && !c->isMoving())
                     if (log.wasSeated.insert(c.get()).second) ++log.seated;
@@ -73,13 +74,13 @@ TEST_F(ArrivalsPlay, AWholeDayInFastMode) {
 TEST_F(ArrivalsPlay, MidDayScreenshot) {
     FrontScene& f = openDay({{3, 10}, {7, 10}});
     f.setKskMode(FrontScene::HIGH_SPEED);
-    Waypoint counter = f.routes->waypoint("front_pt");
+    Waypoint counter = f.arrivals().routes->waypoint("front_pt");
     bool shot = false;
     DayLog log;
     playDay(f, log, 4000, [&](int) {
         if (shot || f.HOUR < 19) return;
         int seated = 0, walking = 0, atCounter = 0;
-        for (auto& c : f.cusArray) {
+        for (auto& c : f.arrivals().cusArray) {
             if (!c->visible) continue;
             if (c->muki == Customer::Muki::Seated && !c->isMoving()) ++seated;
             if (c->x == counter->x && c->y == counter->y) ++atCounter;

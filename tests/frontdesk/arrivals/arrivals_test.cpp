@@ -5,30 +5,30 @@
 
 namespace {
 
-TEST_F(Arrivals, OneArrivalEvery150ActiveFramesOr75InFastModeAndNoneWhileHeld) {
+TEST_F(ArrivalsDay, OneArrivalEvery150ActiveFramesOr75InFastModeAndNoneWhileHeld) {
     FrontScene& f = openDay();
     h.step(149);
-    EXPECT_TRUE(f.cusArray.empty());
+    EXPECT_TRUE(f.arrivals().cusArray.empty());
     h.step(1);
-    ASSERT_EQ(f.cusArray.size(), 1u) << "the first seeker comes after 150 active frames";
+    ASSERT_EQ(f.arrivals().cusArray.size(), 1u) << "the first seeker comes after 150 active frames";
     h.step(149);
-    EXPECT_EQ(f.cusArray.size(), 1u);
+    EXPECT_EQ(f.arrivals().cusArray.size(), 1u);
     h.step(1);
-    EXPECT_EQ(f.cusArray.size(), 2u);
+    EXPECT_EQ(f.arrivals().cusArray.size(), 2u);
 
     f._pause();
     h.step(400);
-    EXPECT_EQ(f.cusArray.size(), 2u) << "held frames do not count";
+    EXPECT_EQ(f.arrivals().cusArray.size(), 2u) << "held frames do not count";
     f._moveStart();
 
     f.setKskMode(FrontScene::HIGH_SPEED);
     h.step(74);
-    EXPECT_EQ(f.cusArray.size(), 2u);
+    EXPECT_EQ(f.arrivals().cusArray.size(), 2u);
     h.step(1);
-    EXPECT_EQ(f.cusArray.size(), 3u);
+    EXPECT_EQ(f.arrivals().cusArray.size(), 3u);
 }
 
-TEST_F(Arrivals, NoSeekerComesInFrom2300) {
+TEST_F(ArrivalsDay, NoSeekerComesInFrom2300) {
     FrontScene& f = openDay();
     struct Case {
         int hour, minute, mode;
@@ -44,35 +44,35 @@ TEST_F(Arrivals, NoSeekerComesInFrom2300) {
         f.HOUR = c.hour;
         f.MINUTE = c.minute;
         const int span = c.mode == FrontScene::HIGH_SPEED ? 75 : 150;
-        f.frCnt = span - 1;
-        size_t before = f.cusArray.size();
+        f.arrivals().frCnt = span - 1;
+        size_t before = f.arrivals().cusArray.size();
         f.auto_start();
-        EXPECT_EQ(f.cusArray.size(), before + (c.comes ? 1 : 0));
-        EXPECT_EQ(f.frCnt, c.comes ? 0 : span - 1) << "from 23:00 the step does nothing";
+        EXPECT_EQ(f.arrivals().cusArray.size(), before + (c.comes ? 1 : 0));
+        EXPECT_EQ(f.arrivals().frCnt, c.comes ? 0 : span - 1) << "from 23:00 the step does nothing";
     }
 }
 
-TEST_F(Arrivals, ThePoolOfNineIsReusedOnlyForFiguresThatHaveLeft) {
+TEST_F(ArrivalsDay, ThePoolOfNineIsReusedOnlyForFiguresThatHaveLeft) {
     FrontScene& f = openDay();
     for (int i = 0; i < FrontScene::MAX_CUSTOMER_NUM; ++i) {
-        f.frCnt = FrontScene::COMING_SPAN - 1;
+        f.arrivals().frCnt = FrontScene::COMING_SPAN - 1;
         f.auto_start();
     }
-    ASSERT_EQ(f.cusArray.size(), 9u);
+    ASSERT_EQ(f.arrivals().cusArray.size(), 9u);
     std::set<int> skins;
-    for (auto& c : f.cusArray) skins.insert(c->mySkinNo);
+    for (auto& c : f.arrivals().cusArray) skins.insert(c->mySkinNo);
     EXPECT_EQ(skins.size(), 9u) << "nine figures, nine looks";
     EXPECT_EQ(skins.count(1), 0u) << "a new figure counts with skin 1, so never draws it";
 
     // Everyone still inside: the attempt is lost and the next slot is tried a span later.
-    for (auto& c : f.cusArray) c->_deadFlg = false;
-    const std::vector<std::shared_ptr<Customer>> pool = f.cusArray;
+    for (auto& c : f.arrivals().cusArray) c->_deadFlg = false;
+    const std::vector<std::shared_ptr<Customer>> pool = f.arrivals().cusArray;
     std::vector<int> seekers;
     for (auto& c : pool) seekers.push_back(c->getTableNo());
-    f.frCnt = FrontScene::COMING_SPAN - 1;
+    f.arrivals().frCnt = FrontScene::COMING_SPAN - 1;
     f.auto_start();
-    EXPECT_EQ(f.c_itr, 1);
-    EXPECT_EQ(f.cusArray, pool);
+    EXPECT_EQ(f.arrivals().c_itr, 1);
+    EXPECT_EQ(f.arrivals().cusArray, pool);
     for (size_t i = 0; i < pool.size(); ++i) EXPECT_EQ(pool[i]->getTableNo(), seekers[i]);
 
     // Slot 1 has left: it comes in again as another seeker with a look nobody shows.
@@ -81,49 +81,50 @@ TEST_F(Arrivals, ThePoolOfNineIsReusedOnlyForFiguresThatHaveLeft) {
     EXPECT_FALSE(back.visible);
     EXPECT_TRUE(back.isDead());
     const int oldSkin = back.mySkinNo;
-    f.frCnt = FrontScene::COMING_SPAN - 1;
+    f.arrivals().frCnt = FrontScene::COMING_SPAN - 1;
     f.auto_start();
-    EXPECT_EQ(f.cusArray, pool) << "no new figure once the pool is full";
-    EXPECT_EQ(f.c_itr, 2);
+    EXPECT_EQ(f.arrivals().cusArray, pool) << "no new figure once the pool is full";
+    EXPECT_EQ(f.arrivals().c_itr, 2);
     EXPECT_FALSE(back.isDead());
     EXPECT_NE(back.mySkinNo, oldSkin) << "never the same look twice in a row";
     skins.clear();
-    for (auto& c : f.cusArray) skins.insert(c->mySkinNo);
+    for (auto& c : f.arrivals().cusArray) skins.insert(c->mySkinNo);
     EXPECT_EQ(skins.size(), 9u);
     EXPECT_EQ(back.emotion(), 0);
 
     // Wraps from the last slot to the first.
-    f.c_itr = 8;
-    f.frCnt = FrontScene::COMING_SPAN - 1;
+    f.arrivals().c_itr = 8;
+    f.arrivals().frCnt = FrontScene::COMING_SPAN - 1;
     f.auto_start();
-    EXPECT_EQ(f.c_itr, 0);
+    EXPECT_EQ(f.arrivals().c_itr, 0);
 }
 
-TEST_F(Arrivals, ApplicantsTakeAFreeCounterOtherwiseAChairAndNobodyWaitsWithoutOne) {
+TEST_F(ArrivalsDay, ApplicantsTakeAFreeCounterOtherwiseAChairAndNobodyWaitsWithoutOne) {
     FrontScene& f = openDay();
-    f.encountTable.clear();  // nobody else comes in
+    f.arrivals().encountTable.clear();  // nobody else comes in
 
     auto first = enter(f, 3, true);
-    EXPECT_EQ(f.FRONT_STATUS, FrontScene::BUSY) << "busy as soon as someone heads there";
+    EXPECT_EQ(f.counter().FRONT_STATUS, FrontScene::BUSY) << "busy as soon as someone heads there";
     EXPECT_EQ(goalOf(*first), "front_pt");
     EXPECT_EQ(chairOf(f, *first), 0);
 
     auto waiting = enter(f, 4, true);
-    EXPECT_TRUE(holds(f.waitingArray, *waiting));
+    EXPECT_TRUE(holds(f.arrivals().waitingArray, *waiting));
     int seat = chairOf(f, *waiting);
     EXPECT_NE(seat, 0);
     EXPECT_EQ(goalOf(*waiting), "chair_" + std::to_string(seat));
 
     auto browser = enter(f, 5, false);
-    EXPECT_TRUE(holds(f.hiyakashiArray, *browser));
+    EXPECT_TRUE(holds(f.arrivals().hiyakashiArray, *browser));
     EXPECT_NE(chairOf(f, *browser), 0);
 
     for (int n = 6; n <= 10; ++n) enter(f, n, n % 2 == 0);  // the seven chairs fill up
     std::set<int> taken;
     for (int n = 1; n <= FrontScene::CHAIR_NUM; ++n)
-        if (f.chair_statusArray[static_cast<size_t>(n)]) taken.insert(n);
+        if (f.arrivals().chair_statusArray[static_cast<size_t>(n)]) taken.insert(n);
     EXPECT_EQ(taken, (std::set<int>{1, 2, 3, 4, 8, 9, 10})) << "5, 6, 7, 11, 12 are never used";
-    const size_t waitingNow = f.waitingArray.size(), browsingNow = f.hiyakashiArray.size();
+    const size_t waitingNow = f.arrivals().waitingArray.size(),
+                 browsingNow = f.arrivals().hiyakashiArray.size();
     EXPECT_EQ(waitingNow + browsingNow, 7u);
 
     for (bool applicant : {true, false}) {
@@ -132,41 +133,41 @@ TEST_F(Arrivals, ApplicantsTakeAFreeCounterOtherwiseAChairAndNobodyWaitsWithoutO
         EXPECT_TRUE(turned->isDead()) << "turns back in the doorway";
         EXPECT_FALSE(turned->visible);
         EXPECT_EQ(chairOf(f, *turned), 0);
-        EXPECT_EQ(f.waitingArray.size(), waitingNow);
-        EXPECT_EQ(f.hiyakashiArray.size(), browsingNow);
+        EXPECT_EQ(f.arrivals().waitingArray.size(), waitingNow);
+        EXPECT_EQ(f.arrivals().hiyakashiArray.size(), browsingNow);
     }
 
     // The first reaches the counter; the clerk introduces it and it leaves, and the oldest
     // waiting applicant leaves its chair for the counter.
-    ASSERT_TRUE(h.waitFor([&] { return f.FRONT_STATUS == FrontScene::notBUSY; }, 400));
+    ASSERT_TRUE(h.waitFor([&] { return f.counter().FRONT_STATUS == FrontScene::notBUSY; }, 400));
     EXPECT_EQ(game->state.char_kaihou->at(3).toInt(), 1) << "met at the counter";
     EXPECT_EQ(introduced, 1);
     EXPECT_EQ(goalOf(*first), "floor_0");
     h.step(1);
-    EXPECT_FALSE(holds(f.waitingArray, *waiting));
+    EXPECT_FALSE(holds(f.arrivals().waitingArray, *waiting));
     EXPECT_EQ(chairOf(f, *waiting), 0);
-    EXPECT_EQ(f.FRONT_STATUS, FrontScene::BUSY);
+    EXPECT_EQ(f.counter().FRONT_STATUS, FrontScene::BUSY);
     EXPECT_EQ(goalOf(*waiting), "front_pt");
     ASSERT_TRUE(h.waitFor([&] { return first->isDead(); }, 400)) << "out through the door";
     EXPECT_FALSE(first->visible);
 }
 
-TEST_F(Arrivals, AtTheCounterWithoutPlacementsLeftTheSeekerLeavesAndFreesIt) {
+TEST_F(ArrivalsDay, AtTheCounterWithoutPlacementsLeftTheSeekerLeavesAndFreesIt) {
     FrontScene& f = openDay();
-    f.encountTable.clear();
+    f.arrivals().encountTable.clear();
     for (int i = 0; i < FrontScene::MAX_LEND_NUM; ++i) f.tobrelKigyouArray.push_back({1, 3});
     game->state.char_kaihou->at(6) = engine::Value(0);
     auto c = enter(f, 6, true);
     ASSERT_TRUE(h.waitFor([&] { return goalOf(*c) == "floor_0"; }, 400));
-    EXPECT_EQ(f.FRONT_STATUS, FrontScene::notBUSY);
+    EXPECT_EQ(f.counter().FRONT_STATUS, FrontScene::notBUSY);
     EXPECT_FALSE(f.isPause());
     EXPECT_EQ(game->state.char_kaihou->at(6).toInt(), 0) << "no talk, so not met";
     EXPECT_TRUE(f.skip_btn->visible);
 }
 
-TEST_F(Arrivals, BrowsersLeaveOnceTheClockIsPastTheirReturnTime) {
+TEST_F(ArrivalsDay, BrowsersLeaveOnceTheClockIsPastTheirReturnTime) {
     FrontScene& f = openDay();
-    f.encountTable.clear();
+    f.arrivals().encountTable.clear();
     struct Case {
         int hour, minute, stay;  // arrival and stay
         int stillAtH, stillAtM, goneAtH, goneAtM;
@@ -185,18 +186,18 @@ TEST_F(Arrivals, BrowsersLeaveOnceTheClockIsPastTheirReturnTime) {
         f.HOUR = c.stillAtH;
         f.MINUTE = c.stillAtM;
         f.front_status_check();
-        EXPECT_TRUE(holds(f.hiyakashiArray, *b));
+        EXPECT_TRUE(holds(f.arrivals().hiyakashiArray, *b));
         if (c.goneAtH < 0) {
             f.HOUR = 24;
             f.MINUTE = 0;
             f.front_status_check();
-            EXPECT_TRUE(holds(f.hiyakashiArray, *b)) << "nobody is sent out from 24:00";
+            EXPECT_TRUE(holds(f.arrivals().hiyakashiArray, *b)) << "nobody is sent out from 24:00";
         } else {
             f.HOUR = c.goneAtH;
             f.MINUTE = c.goneAtM;
             f.front_status_check();
-            EXPECT_FALSE(holds(f.hiyakashiArray, *b));
-            EXPECT_FALSE(f.chair_statusArray[static_cast<size_t>(seat)]);
+            EXPECT_FALSE(holds(f.arrivals().hiyakashiArray, *b));
+            EXPECT_FALSE(f.arrivals().chair_statusArray[static_cast<size_t>(seat)]);
             EXPECT_EQ(goalOf(*b), "floor_0");
         }
         f.HOUR = 17;
@@ -210,45 +211,45 @@ TEST_F(Arrivals, BrowsersLeaveOnceTheClockIsPastTheirReturnTime) {
     h.step(5);
     ASSERT_TRUE(walking->isMoving());
     f.front_status_check();
-    EXPECT_TRUE(holds(f.hiyakashiArray, *walking));
+    EXPECT_TRUE(holds(f.arrivals().hiyakashiArray, *walking));
 }
 
-TEST_F(Arrivals, AboutHalfTheArrivalsAreApplicantsUntilSomeoneWaits) {
+TEST_F(ArrivalsDay, AboutHalfTheArrivalsAreApplicantsUntilSomeoneWaits) {
     FrontScene& f = openDay();
-    f.encountTable.clear();
+    f.arrivals().encountTable.clear();
     struct Case {
         size_t waiting;
         double low, high;  // the share of applicants expected
     } cases[] = {{0, 0.44, 0.54}, {1, 0.20, 0.29}, {2, 0.02, 0.07}, {5, 0.02, 0.07}};
     auto stand = h.main().library().createWith<Customer>("Customer", f, h.main());
     for (const Case& c : cases) {
-        f.waitingArray.assign(c.waiting, stand);
+        f.arrivals().waitingArray.assign(c.waiting, stand);
         int applicants = 0;
         const int draws = 4000;
-        for (int i = 0; i < draws; ++i) applicants += f.decideApplicant() ? 1 : 0;
+        for (int i = 0; i < draws; ++i) applicants += f.arrivals().decideApplicant() ? 1 : 0;
         double share = static_cast<double>(applicants) / draws;
         EXPECT_GT(share, c.low) << c.waiting << " waiting";
         EXPECT_LT(share, c.high) << c.waiting << " waiting";
     }
-    f.waitingArray.clear();
+    f.arrivals().waitingArray.clear();
 }
 
-TEST_F(Arrivals, AFigureSwitchedToFastModeOnArrivalAndWithTheButton) {
+TEST_F(ArrivalsDay, AFigureSwitchedToFastModeOnArrivalAndWithTheButton) {
     FrontScene& f = openDay();
     f.setKskMode(FrontScene::HIGH_SPEED);
-    f.frCnt = 74;
+    f.arrivals().frCnt = 74;
     f.auto_start();
-    ASSERT_EQ(f.cusArray.size(), 1u);
-    EXPECT_TRUE(f.cusArray[0]->KSK_MODE());
+    ASSERT_EQ(f.arrivals().cusArray.size(), 1u);
+    EXPECT_TRUE(f.arrivals().cusArray[0]->KSK_MODE());
     EXPECT_TRUE(f._autoDoor->KSK_MODE);
     f.setKskMode(FrontScene::DEFAULT_SPEED);
-    EXPECT_FALSE(f.cusArray[0]->KSK_MODE());
+    EXPECT_FALSE(f.arrivals().cusArray[0]->KSK_MODE());
     EXPECT_FALSE(f._autoDoor->KSK_MODE);
 }
 
-TEST_F(Arrivals, PauseHoldsWalkersAndResumeLetsThemGoOn) {
+TEST_F(ArrivalsDay, PauseHoldsWalkersAndResumeLetsThemGoOn) {
     FrontScene& f = openDay();
-    f.encountTable.clear();
+    f.arrivals().encountTable.clear();
     auto c = enter(f, 3, false);
     h.step(40);
     ASSERT_TRUE(c->isMoving());
@@ -265,14 +266,14 @@ TEST_F(Arrivals, PauseHoldsWalkersAndResumeLetsThemGoOn) {
 
 // Only someone in the doorway stands on the door sensor: a leg from anywhere else in the shop
 // never waits for the door.
-TEST_F(Arrivals, OnlyTheDoorwayIsOnTheSensor) {
+TEST_F(ArrivalsDay, OnlyTheDoorwayIsOnTheSensor) {
     FrontScene& f = openDay();
-    f.encountTable.clear();
+    f.arrivals().encountTable.clear();
     auto c = h.main().library().createWith<Customer>("Customer", f, h.main());
     c->setTableNo(3);
     f.addChild(c);
     auto standAt = [&](const std::string& name, bool seated) {
-        Waypoint w = f.routes->waypoint(name);
+        Waypoint w = f.arrivals().routes->waypoint(name);
         c->x = w->x;
         c->y = w->y + (seated ? c->figureHeight() / 2 : 0);
         c->muki = seated ? Customer::Muki::Seated : Customer::Muki::Forward;
@@ -289,17 +290,17 @@ TEST_F(Arrivals, OnlyTheDoorwayIsOnTheSensor) {
 }
 
 // Room encounter lists with too few looks: the draw gives up and the day goes on.
-TEST_F(Arrivals, AnEncounterListOfThreeLooksFillsTwoFiguresAndTheDayStillEnds) {
+TEST_F(ArrivalsDay, AnEncounterListOfThreeLooksFillsTwoFiguresAndTheDayStillEnds) {
     useEncounterList("1,2,3");  // seekers 1, 2, 3 show skins 1, 2, 3
     FrontScene& f = openDay();
-    EXPECT_EQ(f.encountTable, (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(f.arrivals().encountTable, (std::vector<int>{1, 2, 3}));
     f.setKskMode(FrontScene::HIGH_SPEED);
     std::set<int> looks;
     size_t most = 0;
     ASSERT_TRUE(h.waitFor(
         [&] {
-            for (auto& c : f.cusArray) looks.insert(c->mySkinNo);
-            most = std::max(most, f.cusArray.size());
+            for (auto& c : f.arrivals().cusArray) looks.insert(c->mySkinNo);
+            most = std::max(most, f.arrivals().cusArray.size());
             return !f.isStart();
         },
         4000))
@@ -308,17 +309,17 @@ TEST_F(Arrivals, AnEncounterListOfThreeLooksFillsTwoFiguresAndTheDayStillEnds) {
     EXPECT_EQ(looks, (std::set<int>{2, 3}));
 }
 
-TEST_F(Arrivals, ARoomWithoutSeekersStaysEmpty) {
+TEST_F(ArrivalsDay, ARoomWithoutSeekersStaysEmpty) {
     useEncounterList("");
     FrontScene& f = openDay();
-    EXPECT_TRUE(f.encountTable.empty());
+    EXPECT_TRUE(f.arrivals().encountTable.empty());
     h.step(600);
-    EXPECT_TRUE(f.cusArray.empty());
+    EXPECT_TRUE(f.arrivals().cusArray.empty());
 }
 
-TEST_F(Arrivals, ForceOutHidesEveryoneAndTheyStayInTheirLists) {
+TEST_F(ArrivalsDay, ForceOutHidesEveryoneAndTheyStayInTheirLists) {
     FrontScene& f = openDay();
-    f.encountTable.clear();
+    f.arrivals().encountTable.clear();
     auto a = enter(f, 3, true);
     auto b = enter(f, 4, false);
     h.step(60);
@@ -330,23 +331,23 @@ TEST_F(Arrivals, ForceOutHidesEveryoneAndTheyStayInTheirLists) {
     EXPECT_DOUBLE_EQ(a->x, FrontScene::OFF_SCREEN_X);
     EXPECT_FALSE(a->isMoving());
     EXPECT_FALSE(a->isDead());
-    EXPECT_TRUE(holds(f.hiyakashiArray, *b));
+    EXPECT_TRUE(holds(f.arrivals().hiyakashiArray, *b));
     ASSERT_TRUE(h.waitFor([&] { return !f.isStart(); }, 90));
     EXPECT_EQ(f.TIMESTR, "24:00");
 }
 
-TEST_F(Arrivals, TheNextDayStartsWithAnEmptyFloor) {
+TEST_F(ArrivalsDay, TheNextDayStartsWithAnEmptyFloor) {
     FrontScene& f = openDay();
     h.step(400);
-    ASSERT_FALSE(f.cusArray.empty());
-    f.c_itr = 4;
+    ASSERT_FALSE(f.arrivals().cusArray.empty());
+    f.arrivals().c_itr = 4;
     f._start(engine::Value());
-    EXPECT_TRUE(f.cusArray.empty());
-    EXPECT_TRUE(f.waitingArray.empty());
-    EXPECT_TRUE(f.hiyakashiArray.empty());
-    for (auto& chair : f.chair_statusArray) EXPECT_FALSE(chair);
-    EXPECT_EQ(f.c_itr, 0);
-    EXPECT_EQ(f.frCnt, 0);
+    EXPECT_TRUE(f.arrivals().cusArray.empty());
+    EXPECT_TRUE(f.arrivals().waitingArray.empty());
+    EXPECT_TRUE(f.arrivals().hiyakashiArray.empty());
+    for (auto& chair : f.arrivals().chair_statusArray) EXPECT_FALSE(chair);
+    EXPECT_EQ(f.arrivals().c_itr, 0);
+    EXPECT_EQ(f.arrivals().frCnt, 0);
     int figures = 0;
     for (int i = 0; i < f.numChildren(); ++i)
         if (std::dynamic_pointer_cast<Customer>(f.getChildAt(i))) ++figures;

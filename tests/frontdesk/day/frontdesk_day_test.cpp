@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <memory>
 #include <string>
 
 #include "engine/render/Offscreen.h"
+#include "src/frontdesk/Arrivals.h"
 #include "src/frontdesk/AutoDoor.h"
+#include "src/frontdesk/CounterDesk.h"
 #include "src/frontdesk/Customer.h"
 #include "src/frontdesk/EffectClass.h"
 #include "src/frontdesk/FrontScene.h"
@@ -49,7 +52,7 @@ class FrontDay : public ::testing::Test {
     // A seeker of the pool standing at the counter, as an arrival leaves one there.
     std::shared_ptr<Customer> atCounter(FrontScene& f, int tableNo) {
         auto c = placeFigure(h, f, tableNo, "front_pt");
-        f.FRONT_STATUS = FrontScene::BUSY;
+        f.counter().FRONT_STATUS = FrontScene::BUSY;
         return c;
     }
 
@@ -74,9 +77,15 @@ class FrontDay : public ::testing::Test {
 
 const std::vector<OrderEntry> kStock = {{3, 4}, {7, 2}};
 
+// A day part that holds the day while told to, as an open call does.
+struct HoldingPart : DayPart {
+    bool holdsDay() const override { return holding; }
+    bool holding = false;
+};
+
 TEST_F(FrontDay, TheClockReachesMidnightAfter4619ActiveFrames) {
     FrontScene& f = openDay(kStock);
-    f.encountTable.clear();  // nobody comes in, so nobody holds up the end
+    f.arrivals().encountTable.clear();  // nobody comes in, so nobody holds up the end
     EXPECT_EQ(f.TIMESTR, "17:00");
     h.step(9);
     EXPECT_EQ(clock(f), "17:0");
@@ -95,7 +104,7 @@ TEST_F(FrontDay, TheClockReachesMidnightAfter4619ActiveFrames) {
 
 TEST_F(FrontDay, FastModeFromTheStartReachesMidnightAfter2519ActiveFrames) {
     FrontScene& f = openDay(kStock);
-    f.encountTable.clear();
+    f.arrivals().encountTable.clear();
     f.setKskMode(FrontScene::HIGH_SPEED);
     EXPECT_EQ(f.ksk_btn->currentFrame(), 2);
     h.step(2518);
@@ -114,10 +123,12 @@ TEST_F(FrontDay, HeldFramesDoNotCount) {
     EXPECT_EQ(f.secCnt, 6);
     EXPECT_EQ(f.TIMESTR, "17:00");
     f._moveStart();
-    f.isTelling = true;  // an open call holds the day as well
+    auto call = std::make_shared<HoldingPart>();  // an open call holds the day as well
+    f.addPart(call);
+    call->holding = true;
     h.step(50);
     EXPECT_EQ(f.secCnt, 6);
-    f.isTelling = false;
+    call->holding = false;
     h.step(5);
     EXPECT_EQ(f.TIMESTR, "17:01");
 }
@@ -198,7 +209,7 @@ TEST_F(FrontDay, TheFifthPlacementStampsTheHeaderAndShowsSkipWithTheQuotaMark) {
         endService(f, i % 2, 1);
         EXPECT_FALSE(f.isPause());
         EXPECT_FALSE(f.service_pop->visible);
-        EXPECT_EQ(f.FRONT_STATUS, FrontScene::notBUSY);
+        EXPECT_EQ(f.counter().FRONT_STATUS, FrontScene::notBUSY);
         EXPECT_EQ(f.skip_btn->visible, i == 4);
         EXPECT_EQ(f._header->stampMC->visible, i == 4);
     }
@@ -224,7 +235,7 @@ TEST_F(FrontDay, ARefusedSeekerIsNotPlacedAndABadStockPositionIsIgnored) {
 // of closing and one to notice; the counter is busy all that time, the day runs meanwhile.
 TEST_F(FrontDay, ARefusedSeekerFallsAndTheCounterIsBusyUntilTheDoorHasClosed) {
     FrontScene& f = openDay(kStock);
-    f.encountTable.clear();
+    f.arrivals().encountTable.clear();
     auto c = atCounter(f, 2);
     f.service_start(c);
     const int held = f.secCnt;
@@ -235,7 +246,7 @@ TEST_F(FrontDay, ARefusedSeekerFallsAndTheCounterIsBusyUntilTheDoorHasClosed) {
     EXPECT_EQ(c->muki, Customer::Muki::Falling) << "the falling picture at once";
     EXPECT_EQ(f._staff->currentFrame(), 2);
     int frames = 0;
-    while (f.FRONT_STATUS == FrontScene::BUSY && frames < 200) {
+    while (f.counter().FRONT_STATUS == FrontScene::BUSY && frames < 200) {
         h.step();
         ++frames;
         if (frames == 30) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "src/frontdesk/CharTalk.h"
+#include "src/frontdesk/CounterDesk.h"
 #include "src/frontdesk/Customer.h"
 #include "src/frontdesk/EffectClass.h"
 #include "src/frontdesk/FrontScene.h"
@@ -110,7 +111,7 @@ TEST_F(PlayDay, AdvertThenADayAtTheCounterThenTheResultAndTheNextDay) {
     ASSERT_TRUE(h.waitFor([&] { return refused->fallTw && refused->fallTw->isPlaying(); }, 80));
     h.step(2);
     EXPECT_TRUE(h.shot("playday_fall.png"));
-    EXPECT_EQ(f.FRONT_STATUS, FrontScene::BUSY) << "busy until the door has closed";
+    EXPECT_EQ(f.counter().FRONT_STATUS, FrontScene::BUSY) << "busy until the door has closed";
     // Once closed the counter is free (and a waiting applicant may take it in that frame).
     ASSERT_TRUE(h.waitFor([&] { return !f._hole->processing; }, 30));
     EXPECT_EQ(f._hole->currentFrame(), f._hole->totalFrames());

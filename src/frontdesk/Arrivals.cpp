@@ -1,97 +1,133 @@
-// Arrivals, the waiting queue and the chairs: the pool of figures, the draw of a seeker, the
-// choice of chair, the counter and the exit.
+#include "src/frontdesk/Arrivals.h"
+
 #include <algorithm>
 #include <iostream>
 #include <string>
 
 #include "src/common/MyUtil.h"
 #include "src/frontdesk/AutoDoor.h"
-#include "src/frontdesk/FrontScene.h"
+#include "src/frontdesk/CounterDesk.h"
 #include "src/frontdesk/LayerCheck.h"
-#include "src/frontdesk/PitfallDrop.h"
 #include "src/shell/Main.h"
 #include "src/shell/Tables.h"
 
-std::shared_ptr<Customer> FrontScene::ptrOf(Customer& tg) {
+std::shared_ptr<Customer> Arrivals::ptrOf(Customer& tg) {
     return std::static_pointer_cast<Customer>(tg.self());
 }
 
-// --- the door, the depth order, the host side of the figures ---
+void Arrivals::wired(FrontScene& scene) {
+    scene_ = &scene;
+    routes = std::make_unique<Routes>(scene);
+    chairHolders_.clear();
+    for (const auto& chair : scene.isuMC)
+        if (chair) chairHolders_.push_back(chair);
+}
 
-void FrontScene::floorStep() {
-    if (_autoDoor && doorHitArea) {
-        bool someone = anyoneOnSensor(cusArray, *doorHitArea);
-        if (!someone && policeMC) someone = anyoneOnSensor({policeMC}, *doorHitArea);
-        _autoDoor->_sensor(someone, main);
+void Arrivals::dayStarted() {
+    c_itr = 0;
+    frCnt = 0;
+    removeFigures(false);
+    Main& main = *scene_->main;
+    const int room = scene_->stageLv;
+    encountTable = main._tables ? main._tables->getEncount(room) : std::vector<int>{};
+    if (encountTable.empty())
+        std::cerr << "FrontScene: room " << room << " has no seekers; nobody will come in\n";
+}
+
+// --- the door, the depth order, pause ---
+
+void Arrivals::floorFrame() {
+    FrontScene& s = *scene_;
+    if (s._autoDoor && s.doorHitArea) {
+        bool someone = anyoneOnSensor(cusArray, *s.doorHitArea);
+        if (!someone && policeMC) someone = anyoneOnSensor({policeMC}, *s.doorHitArea);
+        s._autoDoor->_sensor(someone, s.main);
     }
     refreshDepth();
 }
 
-void FrontScene::refreshDepth() {
-    layerCheck(*this, cusArray, chairHolders_, policeMC, _autoDoor);
+void Arrivals::refreshDepth() {
+    layerCheck(*scene_, cusArray, chairHolders_, policeMC, scene_->_autoDoor);
 }
 
-bool FrontScene::isHitDoor(Customer& tg) {
-    return doorHitArea && tg.hitsArea(*doorHitArea);
+bool Arrivals::isHitDoor(Customer& tg) const {
+    return scene_->doorHitArea && tg.hitsArea(*scene_->doorHitArea);
 }
 
-void FrontScene::arriveFront(Customer& tg) {
-    if (!canTobrel()) {
-        FRONT_STATUS = notBUSY;
-        gotoExit(tg);
-        return;
+void Arrivals::paused() {
+    for (auto& c : cusArray)
+        if (c->isMoving()) c->_pause();
+}
+
+void Arrivals::resumed() {
+    for (auto& c : cusArray)
+        if (!c->isMoving()) c->_start();
+}
+
+void Arrivals::setFast(bool fast) {
+    if (scene_ && scene_->_autoDoor) scene_->_autoDoor->KSK_MODE = fast;
+    for (auto& c : cusArray) c->KSK_MODE(fast);
+    if (policeMC) policeMC->KSK_MODE(fast);
+}
+
+bool Arrivals::anyoneVisible() const {
+    return std::any_of(cusArray.begin(), cusArray.end(),
+                       [](const std::shared_ptr<Customer>& c) { return c->visible; });
+}
+
+void Arrivals::hideFigures() {
+    for (auto& c : cusArray) {
+        if (!c->visible) continue;
+        c->_stop();
+        c->yoyakuCancel();
+        c->x = FrontScene::OFF_SCREEN_X;
+        c->visible = false;
     }
-    service_start(ptrOf(tg));
 }
 
-void FrontScene::arriveEXIT(Customer& tg) {
+void Arrivals::arriveEXIT(Customer& tg) {
     tg.visible = false;
     tg._dead();
 }
 
-void FrontScene::arrivePOLICE() {
-    // SEAM: the police reach the counter (police dialog) with the raid.
-}
-
-void FrontScene::anyFallen() {
-    if (drop_) drop_->anyFallen();  // the door closes; the counter is free once it has
-}
-
 // --- the arrival step ---
 
-int FrontScene::drawSeeker(const Customer* reused) const {
-    if (encountTable.empty() || !main->_tables) return 0;
+int Arrivals::drawSeeker(const Customer* reused) const {
+    const Main& main = *scene_->main;
+    if (encountTable.empty() || !main._tables) return 0;
     std::vector<int> shown;
     shown.reserve(cusArray.size() + 1);
     for (const auto& c : cusArray) shown.push_back(c->mySkinNo);
     if (!reused) shown.push_back(1);  // a figure not made yet counts with the default skin
     const int last = static_cast<int>(encountTable.size()) - 1;
-    for (int i = 0; i < MAX_SEEKER_DRAWS; ++i) {
+    for (int i = 0; i < FrontScene::MAX_SEEKER_DRAWS; ++i) {
         int n = encountTable[static_cast<size_t>(MyUtil::xGetRandom(0, last))];
         if (n < 1) continue;  // not a seeker
-        int skin = main->_tables->getSkinNo(n);
+        int skin = main._tables->getSkinNo(n);
         if (std::find(shown.begin(), shown.end(), skin) == shown.end()) return n;
     }
     return 0;
 }
 
-bool FrontScene::decideApplicant() const {
+bool Arrivals::decideApplicant() const {
     const int draw = MyUtil::xGetRandom(1, 100);
     const size_t waiting = waitingArray.size();
     return draw < (waiting == 0 ? 50 : waiting == 1 ? 25 : 5);
 }
 
-void FrontScene::arrive(Customer& tg, int tableNo) {
+void Arrivals::arrive(Customer& tg, int tableNo) {
     tg.emotion(0);
     tg.setTableNo(tableNo);
-    tg.birthTime(HOUR, MINUTE);
+    tg.birthTime(scene_->HOUR, scene_->MINUTE);
     tg.toFrontFlg = decideApplicant();
     gotoFront(tg);
 }
 
-void FrontScene::auto_start() {
-    if (HOUR >= END_HOUR - 1) return;
-    if (++frCnt < (KSK_MODE == HIGH_SPEED ? COMING_SPAN / 2 : COMING_SPAN)) return;
+void Arrivals::auto_start() {
+    FrontScene& s = *scene_;
+    const bool fast = s.KSK_MODE == FrontScene::HIGH_SPEED;
+    if (s.HOUR >= FrontScene::END_HOUR - 1) return;
+    if (++frCnt < (fast ? FrontScene::COMING_SPAN / 2 : FrontScene::COMING_SPAN)) return;
     frCnt = 0;
     Waypoint door = routes->waypoint("floor_0");
     if (!door) {
@@ -104,27 +140,28 @@ void FrontScene::auto_start() {
         c.mokutekichiMC = door;
     };
 
-    if (cusArray.size() < static_cast<size_t>(MAX_CUSTOMER_NUM)) {
+    if (cusArray.size() < static_cast<size_t>(FrontScene::MAX_CUSTOMER_NUM)) {
         const int seeker = drawSeeker(nullptr);
         if (seeker == 0) return;  // every skin of the room is on the floor: nobody this time
-        auto c = main->library().createWith<Customer>("Customer", *this, *main);
+        CustomerHost& host = s;
+        auto c = s.main->library().createWith<Customer>("Customer", host, *s.main);
         if (!c) {
             std::cerr << "FrontScene: no Customer symbol; nobody comes in\n";
             return;
         }
         cusArray.push_back(c);
         c->setTableNo(seeker);
-        addBelowDoor(*this, c, _autoDoor.get());
+        addBelowDoor(s, c, s._autoDoor.get());
         placeAtDoor(*c);
         refreshDepth();
-        c->KSK_MODE(KSK_MODE == HIGH_SPEED);
+        c->KSK_MODE(fast);
         arrive(*c, seeker);
         return;
     }
 
     Customer& c = *cusArray[static_cast<size_t>(c_itr)];
     if (!c.isDead()) {  // still inside: this arrival is lost
-        c_itr = (c_itr + 1) % MAX_CUSTOMER_NUM;
+        c_itr = (c_itr + 1) % FrontScene::MAX_CUSTOMER_NUM;
         return;
     }
     const int seeker = drawSeeker(&c);
@@ -132,16 +169,17 @@ void FrontScene::auto_start() {
     placeAtDoor(c);
     refreshDepth();
     arrive(c, seeker);
-    c_itr = (c_itr + 1) % MAX_CUSTOMER_NUM;
+    c_itr = (c_itr + 1) % FrontScene::MAX_CUSTOMER_NUM;
 }
 
 // --- sending figures on ---
 
-void FrontScene::gotoFront(Customer& tg) {
-    if (tg.toFrontFlg && FRONT_STATUS == notBUSY) {
+void Arrivals::gotoFront(Customer& tg) {
+    int& counter = scene_->counter().FRONT_STATUS;
+    if (tg.toFrontFlg && counter == FrontScene::notBUSY) {
         tg.yoyakuCancel();
         routes->gotoMove(tg, tg.mokutekichiMC, routes->waypoint("front_pt"));
-        FRONT_STATUS = BUSY;
+        counter = FrontScene::BUSY;
         return;
     }
     if (gotoChair(tg))
@@ -150,9 +188,9 @@ void FrontScene::gotoFront(Customer& tg) {
         gotoExit(tg);
 }
 
-bool FrontScene::gotoChair(Customer& tg) {
-    const std::vector<int> order =
-        MyUtil::shuffle(std::vector<int>(USABLE_CHAIRS.begin(), USABLE_CHAIRS.end()));
+bool Arrivals::gotoChair(Customer& tg) {
+    const std::vector<int> order = MyUtil::shuffle(
+        std::vector<int>(FrontScene::USABLE_CHAIRS.begin(), FrontScene::USABLE_CHAIRS.end()));
     for (int n : order) {
         if (chair_statusArray[static_cast<size_t>(n)]) continue;
         Waypoint seat = routes->waypoint("chair_" + std::to_string(n));
@@ -164,7 +202,7 @@ bool FrontScene::gotoChair(Customer& tg) {
     return false;
 }
 
-void FrontScene::gotoExit(Customer& tg) {
+void Arrivals::gotoExit(Customer& tg) {
     Waypoint exit = routes->waypoint("floor_0");
     // Turned back in the doorway (or no way out in the layout): gone at once. A route from
     // the exit to itself would never end, leaving the figure on the door sensor all day.
@@ -175,26 +213,27 @@ void FrontScene::gotoExit(Customer& tg) {
     routes->gotoMove(tg, tg.mokutekichiMC, exit);
 }
 
-void FrontScene::freeChairsOf(const Customer& tg) {
+void Arrivals::freeChairsOf(const Customer& tg) {
     for (auto& holder : chair_statusArray)
         if (holder.get() == &tg) holder.reset();
 }
 
 // --- the queue step ---
 
-void FrontScene::front_status_check() {
-    if (FRONT_STATUS == notBUSY && !waitingArray.empty()) {
+void Arrivals::front_status_check() {
+    const FrontScene& s = *scene_;
+    if (s.counter().FRONT_STATUS == FrontScene::notBUSY && !waitingArray.empty()) {
         std::shared_ptr<Customer> next = waitingArray.front();
         waitingArray.erase(waitingArray.begin());
         freeChairsOf(*next);
         gotoFront(*next);
     }
-    if (HOUR >= END_HOUR) return;  // the force-out takes over at midnight
+    if (s.HOUR >= FrontScene::END_HOUR) return;  // the force-out takes over at midnight
     for (size_t i = hiyakashiArray.size(); i-- > 0;) {
         std::shared_ptr<Customer> tg = hiyakashiArray[i];
         if (tg->isMoving()) continue;
-        const bool due =
-            HOUR > tg->returnHour || (HOUR == tg->returnHour && MINUTE > tg->returnMinute);
+        const bool due = s.HOUR > tg->returnHour ||
+                         (s.HOUR == tg->returnHour && s.MINUTE > tg->returnMinute);
         if (!due) continue;
         hiyakashiArray.erase(hiyakashiArray.begin() + static_cast<std::ptrdiff_t>(i));
         gotoExit(*tg);
@@ -204,7 +243,7 @@ void FrontScene::front_status_check() {
 
 // --- teardown ---
 
-void FrontScene::removeFigures(bool withPolice) {
+void Arrivals::removeFigures(bool withPolice) {
     for (auto& c : cusArray) {
         c->_remove();
         c->removeFromParent();
@@ -213,7 +252,6 @@ void FrontScene::removeFigures(bool withPolice) {
     waitingArray.clear();
     hiyakashiArray.clear();
     chair_statusArray.fill(nullptr);
-    serviceCustomer.reset();
     if (withPolice && policeMC) {
         policeMC->_remove();
         policeMC->removeFromParent();
