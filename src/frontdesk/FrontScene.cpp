@@ -140,7 +140,7 @@ void FrontScene::wireListeners() {
     listen(jisha_btn, engine::EventType::Click, [this](engine::InputEvent& e) {
         if (!main->isTap(e)) return;
         main->clickSE();
-        // SEAM: Main.call_appJisha_start opens the own-app list with the ads.
+        // SEAM: the ads part opens the own-app list (Main.call_appJisha_start).
     });
 }
 
@@ -201,7 +201,7 @@ void FrontScene::_reset() {
     }
     setKskMode(DEFAULT_SPEED);
     timeCheck();
-    // SEAM: Main.ad_icon80_1 is placed over _icon with an 80 s reload with the ad slots.
+    // SEAM: Main.ad_icon80_1 is placed over _icon with an 80 s reload, by the ads part.
 }
 
 void FrontScene::setSkin() {
@@ -227,11 +227,11 @@ void FrontScene::setPhoneStatus(int status) {
         }
         if (main) main->seStop();
     }
-    // SEAM: ringing (1) and hung up (2) come with the company calls.
+    // SEAM: ringing (1) and hung up (2) come with the phone part.
 }
 
 void FrontScene::_remove() {
-    // SEAM: Main.ad_fotter._stop() with the ad slots.
+    // SEAM: the ads part stops the footer (Main.ad_fotter._stop()) in its removed().
     if (_header) _header->_remove();
     if (_efMC) _efMC->_remove();
     if (_rsMC) _rsMC->_remove();
@@ -317,7 +317,7 @@ void FrontScene::placed(const Customer* tg, int selectNo) {
 void FrontScene::toOffice() {
     if (leavingFlg_) return;  // a second tap during the fade-out
     leavingFlg_ = true;
-    // SEAM: Main.ad_fotter._stop() with the ad slots.
+    // SEAM: Main.ad_fotter._stop(), by the ads part.
     links.callToOffice(true);
 }
 
@@ -330,7 +330,7 @@ bool FrontScene::check_tutorial(const std::string& frameString, std::function<vo
 }
 
 void FrontScene::tutorial_end() {
-    // SEAM: "vender" follows "dayEnd" with the tutorial overlay.
+    // SEAM: the tutorial part shows "vender" after "dayEnd".
     if (adStopFlg) {
         adStopFlg = false;
         icon_start(false);
@@ -346,11 +346,11 @@ bool FrontScene::isTutorialShowing() const {
 void FrontScene::icon_start(bool unlessZeroPop) {
     if (unlessZeroPop && isZeroPopShowing()) return;
     // SEAM: nothing while Main.ad_450_375 is started; else Main.ad_icon80_1._start() unless
-    // it is started, with the ad slots.
+    // it is started, by the ads part.
 }
 
 void FrontScene::icon_stop() {
-    // SEAM: Main.ad_icon80_1._stop() if it is started, with the ad slots.
+    // SEAM: Main.ad_icon80_1._stop() if it is started, by the ads part.
 }
 
 bool FrontScene::isZeroPopShowing() const {

@@ -74,7 +74,7 @@ bool FrontScene::canTobrel() {
         skip_btn->gotoAndPlay(1);
         if (normaCompMC) normaCompMC->visible = full;
     }
-    // SEAM: with a tutorial overlay, check_tutorial("dayEnd") is asked here.
+    // SEAM: with the tutorial part, check_tutorial("dayEnd") is asked here.
     return false;
 }
 
@@ -137,7 +137,7 @@ void FrontScene::_end() {
     setPhoneStatus(0);
     main->seStop();
     if (raid && !arrestFlg) {
-        // SEAM: police_start; arrestFlg = true; the police dialog's end calls _end again.
+        // SEAM: the police part starts the arrest (police_start); its dialog calls _end again.
         arrestFlg = true;
         return;
     }
