@@ -151,7 +151,6 @@ class FrontScene : public engine::Clip, public CustomerHost {
 
     // --- state ---
     GameState* state = nullptr;
-    GameLinks links;
     Main* main = nullptr;
     int stageLv = 1;
     int boostLv = 0;
@@ -159,8 +158,6 @@ class FrontScene : public engine::Clip, public CustomerHost {
     int MINUTE = 0;
     int secCnt = 0;
     std::string TIMESTR;
-    bool _startFlg = false;
-    bool pauseFlg = false;
     int KSK_MODE = DEFAULT_SPEED;
     std::vector<PlacementRecord> tobrelKigyouArray;
     double battleBonus = 0;
@@ -170,7 +167,6 @@ class FrontScene : public engine::Clip, public CustomerHost {
     bool arrestFlg = false;
     int PHONE_STATUS = 0;
     engine::Value senshuData;
-    std::vector<DayResultRow> dayResult;  // the rows of the day end, for the result screen
 
     // --- layout children ---
     std::shared_ptr<HeaderMC> _header;
@@ -195,6 +191,10 @@ class FrontScene : public engine::Clip, public CustomerHost {
         parts_.each(std::forward<Fn>(fn));
     }
 
+    GameLinks links;
+    bool _startFlg = false;
+    bool pauseFlg = false;
+    std::vector<DayResultRow> dayResult;  // the rows of the day end, for the result screen
     std::shared_ptr<engine::Clip> _bg, _front, _counter, jisha_btn;
     // The pictures put in the holders at _init and skinned at the day start.
     std::shared_ptr<engine::Bitmap> bgImg, counterImg;
