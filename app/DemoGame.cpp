@@ -7,10 +7,10 @@
 #include "engine/display/Bitmap.h"
 #include "engine/display/Clip.h"
 #include "engine/display/Container.h"
+#include "engine/display/PictureLibrary.h"
 #include "engine/display/Shape.h"
 #include "engine/display/TextField.h"
 #include "engine/input/InputDispatcher.h"
-#include "engine/render/PictureLibrary.h"
 #include "engine/timeline/SymbolLibrary.h"
 
 namespace {

@@ -2,9 +2,9 @@
 
 #include "app/Runner.h"
 #include "app/Screenshots.h"
+#include "engine/desktop/Fonts.h"
 #include "engine/input/InputScript.h"
 #include "engine/platform/Clock.h"
-#include "engine/render/Fonts.h"
 
 namespace {
 constexpr int kMaxScriptFrames = 30 * 60 * 60;  // an hour of game time

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "engine/render/Offscreen.h"
+#include "engine/desktop/Offscreen.h"
 
 Screenshots::Screenshots(const Options& options, int width, int height)
     : options_(options), width_(width), height_(height) {}

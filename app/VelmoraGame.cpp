@@ -4,11 +4,11 @@
 
 #include "app/Game.h"
 #include "app/Options.h"
+#include "engine/desktop/CurlHttpClient.h"
+#include "engine/desktop/SdlAudio.h"
 #include "engine/platform/BrowserOpener.h"
-#include "engine/platform/CurlHttpClient.h"
 #include "engine/platform/HeadlessAudio.h"
 #include "engine/platform/JsonFileStore.h"
-#include "engine/platform/SdlAudio.h"
 #include "src/ads/AppServer.h"
 #include "src/shell/GameApp.h"
 

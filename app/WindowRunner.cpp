@@ -6,9 +6,9 @@
 
 #include "app/Runner.h"
 #include "app/Screenshots.h"
+#include "engine/desktop/Fonts.h"
+#include "engine/desktop/Window.h"
 #include "engine/platform/Clock.h"
-#include "engine/render/Fonts.h"
-#include "engine/render/Window.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include "app/Game.h"
 #include "app/Options.h"
 #include "app/Runner.h"
-#include "engine/render/ContactSheet.h"
-#include "engine/render/Fonts.h"
+#include "engine/desktop/ContactSheet.h"
+#include "engine/desktop/Fonts.h"
 
 namespace {
 

@@ -4,11 +4,11 @@
 #include <string>
 
 #include "engine/anim/Scheduler.h"
+#include "engine/display/PictureLibrary.h"
 #include "engine/display/Stage.h"
 #include "engine/input/InputDispatcher.h"
 #include "engine/input/RawPointer.h"
 #include "engine/platform/Platform.h"
-#include "engine/render/PictureLibrary.h"
 #include "engine/timeline/SymbolLibrary.h"
 
 class Main;

@@ -5,8 +5,8 @@
 #include <string>
 #include <thread>
 
+#include "engine/desktop/SdlAudio.h"
 #include "engine/platform/HeadlessAudio.h"
-#include "engine/platform/SdlAudio.h"
 #include "engine/platform/TaskQueue.h"
 
 using engine::SdlAudio;

@@ -1,4 +1,4 @@
-#include "engine/platform/CurlHttpClient.h"
+#include "engine/desktop/CurlHttpClient.h"
 
 #include <arpa/inet.h>
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "engine/render/ContactSheet.h"
+#include "engine/desktop/ContactSheet.h"
 #include "support/ScratchDir.h"
 
 // The whole picture set of the game in one sheet: every file must load and the sheet must be

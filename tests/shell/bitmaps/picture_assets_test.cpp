@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/render/PictureLibrary.h"
+#include "engine/display/PictureLibrary.h"
 #include "src/shell/BitMapMasta.h"
 
 // The shipped pictures: every name the game asks for exists, loads and keeps to the rules the

@@ -1,4 +1,4 @@
-#include "engine/render/Renderer.h"
+#include "engine/desktop/Renderer.h"
 
 #include <SDL.h>
 #include <SDL_ttf.h>
@@ -10,9 +10,9 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/render/Fonts.h"
-#include "engine/render/LoadedPicture.h"
-#include "engine/render/ShapeMesh.h"
+#include "engine/desktop/Fonts.h"
+#include "engine/desktop/LoadedPicture.h"
+#include "engine/desktop/ShapeMesh.h"
 
 namespace engine {
 
@@ -168,8 +168,10 @@ struct Renderer::Impl {
             }
             return e.tex;
         }
+        if (!pic->rendererData && !pic->path.empty())
+            pic->rendererData = LoadedPicture::load(pic->name, pic->path);
         auto data = std::static_pointer_cast<LoadedPicture>(pic->rendererData);
-        if (!data) return nullptr;
+        if (!data || data->failed) return nullptr;
         if (!data->svg) {
             if (!e.tex) {
                 e.tex = upload(data->surface);

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/render/PictureLibrary.h"
+#include "engine/display/PictureLibrary.h"
 
 namespace engine {
 

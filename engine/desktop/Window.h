@@ -4,10 +4,10 @@
 #include <memory>
 #include <string>
 
+#include "engine/desktop/Viewport.h"
 #include "engine/display/DisplayObject.h"
 #include "engine/input/RawPointer.h"
 #include "engine/platform/AppLifecycle.h"
-#include "engine/render/Viewport.h"
 
 namespace engine {
 

@@ -1,13 +1,13 @@
-#include "engine/render/ContactSheet.h"
+#include "engine/desktop/ContactSheet.h"
 
 #include <algorithm>
 #include <cstdio>
 
+#include "engine/desktop/Offscreen.h"
 #include "engine/display/Bitmap.h"
 #include "engine/display/Shape.h"
 #include "engine/display/Stage.h"
 #include "engine/display/TextField.h"
-#include "engine/render/Offscreen.h"
 
 namespace engine {
 
