@@ -1,4 +1,3 @@
-#include <cstdio>
 #include <string>
 
 #include "app/Game.h"
@@ -11,6 +10,7 @@
 #include "engine/display/Shape.h"
 #include "engine/display/TextField.h"
 #include "engine/input/InputDispatcher.h"
+#include "engine/platform/Log.h"
 #include "engine/timeline/SymbolLibrary.h"
 
 namespace {
@@ -141,7 +141,7 @@ class DemoGame : public Game {
         try {
             library_.loadFile(VELMORA_ASSET_DIR "/layouts/demo_timeline.json");
         } catch (const std::exception& e) {
-            std::fprintf(stderr, "velmora: %s\n", e.what());
+            engine::log::error() << e.what();
             return;
         }
         auto owner = std::make_shared<Clip>();

@@ -13,6 +13,7 @@
 #include "engine/desktop/Fonts.h"
 #include "engine/desktop/LoadedPicture.h"
 #include "engine/desktop/ShapeMesh.h"
+#include "engine/platform/Log.h"
 
 namespace engine {
 
@@ -188,8 +189,7 @@ struct Renderer::Impl {
         h = std::max(h, e.h);
         SDL_Surface* s = data->rasterise(w, h);
         if (!s) {
-            std::fprintf(stderr, "velmora: picture \"%s\" could not be rasterised\n",
-                         pic->name.c_str());
+            log::warning() << "picture \"" << pic->name << "\" could not be rasterised";
             return e.tex;
         }
         if (e.tex) SDL_DestroyTexture(e.tex);
@@ -226,7 +226,7 @@ struct Renderer::Impl {
         try {
             fonts = &FontLibrary::shared();
         } catch (const FontError& e) {
-            std::fprintf(stderr, "velmora: text cannot be drawn: %s\n", e.what());
+            log::warning() << "text cannot be drawn: " << e.what();
             fontFailed = true;
             return nullptr;
         }
@@ -279,7 +279,7 @@ struct Renderer::Impl {
                 }
             }
         } catch (const FontError& e) {
-            std::fprintf(stderr, "velmora: text cannot be drawn: %s\n", e.what());
+            log::warning() << "text cannot be drawn: " << e.what();
             fontFailed = true;
         }
         TextTexture t;

@@ -17,7 +17,7 @@ class Clock;
 struct WindowOptions {
     int width = 640;  // pixels of the drawable area
     int height = 960;
-    std::string title = "Velmora";
+    std::string title;  // the app names it
 };
 
 // The desktop window: shows the stage letterboxed to the window (also after a resize) with

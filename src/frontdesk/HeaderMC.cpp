@@ -1,7 +1,6 @@
 #include "src/frontdesk/HeaderMC.h"
 
-#include <iostream>
-
+#include "engine/platform/Log.h"
 #include "src/shell/SymbolClasses.h"
 
 VELMORA_SYMBOL_CLASS(HeaderMC);
@@ -10,7 +9,7 @@ namespace {
 template <class T>
 std::shared_ptr<T> need(const HeaderMC& h, const char* path) {
     auto p = h.findAs<T>(path);
-    if (!p) std::cerr << "HeaderMC: the layout has no " << path << "\n";
+    if (!p) engine::log::warning() << "HeaderMC: the layout has no " << path;
     return p;
 }
 }  // namespace

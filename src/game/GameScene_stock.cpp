@@ -1,8 +1,8 @@
 // The job-order stock, the success rate and the day's judgement.
 #include <cmath>
 #include <cstdlib>
-#include <iostream>
 
+#include "engine/platform/Log.h"
 #include "src/common/MyUtil.h"
 #include "src/game/GameScene.h"
 #include "src/shell/Main.h"
@@ -30,8 +30,8 @@ OrderEntry GameScene::getOrder(int kind) {
     std::vector<int> companies =
         kind == 2 ? t.getSendenHighMasta(sendenHighLv) : t.getSendenLowMasta(sendenLowLv);
     if (companies.empty()) {
-        std::cerr << "GameScene: the advert table has no companies for level "
-                  << (kind == 2 ? sendenHighLv : sendenLowLv) << "\n";
+        engine::log::warning() << "GameScene: the advert table has no companies for level "
+                               << (kind == 2 ? sendenHighLv : sendenLowLv);
         return {};
     }
     int company = companies[static_cast<size_t>(
