@@ -8,7 +8,7 @@
 #include "engine/display/Clip.h"
 #include "engine/display/Event.h"
 #include "src/frontdesk/ShousaiMC.h"
-#include "src/game/GameScene.h"
+#include "src/game/GameState.h"
 
 class Main;
 class ResultMC;

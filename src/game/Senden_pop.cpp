@@ -35,7 +35,7 @@ Senden_pop::Senden_pop(const engine::ClipContent& layout) : Clip(layout) {
 
 void Senden_pop::_init(const AdvertOwner& office) {
     office_ = office;
-    main_ = &office.gameScene->main;
+    main_ = office.main;
     if (sendMC) sendMC->_init(*main_);
     if (shosai_pop) shosai_pop->_init(*this, office_);
     auto onBuy = [this](int campaign) {
@@ -71,9 +71,9 @@ void Senden_pop::windowOpened() {
 }
 
 void Senden_pop::refresh() {
-    GameScene& game = *office_.gameScene;
+    const GameState& game = *office_.state;
     const Tables& t = *main_->_tables;
-    paidLv = t.getPaidLv(game.paid);
+    paidLv = t.getPaidLv(game.paid());
     orderList = game.orderList;
     LOW_COST = static_cast<double>(t.getSendenLowCost(paidLv));
     HIGH_COST = static_cast<double>(t.getSendenHighCost(paidLv));
@@ -97,7 +97,7 @@ void Senden_pop::refresh() {
             *c.btn, "cost_txt",
             order_card::fillTemplate(costTmp_, "AAAA", MyUtil::converYenString(c.cost)));
         order_card::setText(*c.btn, "rank_txt", c.ranks);
-        c.btn->colorTransform = full || c.cost > game.money ? dimmed : normal;
+        c.btn->colorTransform = full || c.cost > game.money() ? dimmed : normal;
     }
 }
 
@@ -111,10 +111,9 @@ void Senden_pop::buy(int campaign) {
         call_cannotMC();
         return;
     }
-    GameScene& game = *office_.gameScene;
     double price = campaign == 2 ? HIGH_COST : LOW_COST;
-    if (game.money < price) return;
-    game.payMoney(price);
+    if (office_.state->money() < price) return;
+    office_.callPayMoney(price);
     main_->d_clickSE();
     selectNo = campaign;
     if (sendMC) {
@@ -125,7 +124,7 @@ void Senden_pop::buy(int campaign) {
 }
 
 void Senden_pop::sendingEnded() {
-    GameScene& game = *office_.gameScene;
+    GameState& game = *office_.state;
     OrderEntry order = game.getOrder(selectNo);
     if (shosai_pop) shosai_pop->_start(selectNo, order);
     // One save keeps the payment, the new order and the company's seen flag together.

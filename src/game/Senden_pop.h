@@ -9,7 +9,7 @@
 #include "engine/display/ColorTransform.h"
 #include "engine/display/TextField.h"
 #include "src/game/AdvertOwner.h"
-#include "src/game/GameScene.h"
+#include "src/game/GameState.h"
 
 class Main;
 class SendMC;

@@ -28,7 +28,7 @@ Stock_pop::Stock_pop(const engine::ClipContent& layout) : Clip(layout) {
 
 void Stock_pop::_init(const AdvertOwner& office) {
     office_ = office;
-    main_ = &office.gameScene->main;
+    main_ = office.main;
     Main& main = *main_;
     if (close_btn) {
         close_btn->y += (main.displaynHeight - main.stageHeight) / 2.0;
@@ -44,7 +44,7 @@ void Stock_pop::_init(const AdvertOwner& office) {
         if (auto& row = rows[static_cast<size_t>(i)])
             row->_init(*this, main, i + 1, rewardTmp_, stockTmp_);
     }
-    if (delete_pop) delete_pop->_init(*this, main, *office.gameScene, rewardTmp_, stockTmp_);
+    if (delete_pop) delete_pop->_init(*this, main, *office.state, rewardTmp_, stockTmp_);
 }
 
 engine::DisplayPtr Stock_pop::piece(const std::string& name) const {
@@ -61,7 +61,7 @@ void Stock_pop::_start() {
 
 void Stock_pop::_reload() {
     if (!main_) return;
-    orderList = office_.gameScene->orderList;
+    orderList = office_.state->orderList;
     for (const char* ex : {"expander_ex1", "expander_ex2"})
         if (auto p = piece(ex)) p->visible = false;
     if (zeroMC) zeroMC->visible = orderList.empty();
@@ -90,6 +90,6 @@ void Stock_pop::call_DeleteDialog(int no) {
 
 void Stock_pop::_dust(int index) {
     main_->trushSE();
-    office_.gameScene->_deleteStock(index);
+    office_.state->_deleteStock(index);
     _reload();
 }

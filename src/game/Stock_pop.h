@@ -6,7 +6,7 @@
 
 #include "engine/display/Clip.h"
 #include "src/game/AdvertOwner.h"
-#include "src/game/GameScene.h"
+#include "src/game/GameState.h"
 
 class Main;
 class StockMC;

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/platform/Value.h"
-#include "src/game/GameScene.h"
 #include "src/game/OfficeScene.h"
+#include "src/shell/GameScene.h"
 #include "src/shell/MovieClass.h"
 #include "src/shell/TitleScene.h"
 #include "support/GameHarness.h"

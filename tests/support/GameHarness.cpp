@@ -7,7 +7,7 @@
 
 #include "engine/platform/JsonFileStore.h"
 #include "engine/platform/Log.h"
-#include "src/game/GameScene.h"
+#include "src/shell/GameScene.h"
 
 namespace {
 
