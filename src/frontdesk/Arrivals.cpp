@@ -1,9 +1,9 @@
 #include "src/frontdesk/Arrivals.h"
 
 #include <algorithm>
-#include <iostream>
 #include <string>
 
+#include "engine/platform/Log.h"
 #include "src/common/MyUtil.h"
 #include "src/frontdesk/AutoDoor.h"
 #include "src/frontdesk/CounterDesk.h"
@@ -31,7 +31,8 @@ void Arrivals::dayStarted() {
     const int room = scene_->stageLv;
     encountTable = main._tables ? main._tables->getEncount(room) : std::vector<int>{};
     if (encountTable.empty())
-        std::cerr << "FrontScene: room " << room << " has no seekers; nobody will come in\n";
+        engine::log::warning() << "FrontScene: room " << room
+                               << " has no seekers; nobody will come in";
 }
 
 // --- the door, the depth order, pause ---
@@ -131,7 +132,7 @@ void Arrivals::auto_start() {
     frCnt = 0;
     Waypoint door = routes->waypoint("floor_0");
     if (!door) {
-        std::cerr << "FrontScene: the layout has no floor_0; nobody comes in\n";
+        engine::log::warning() << "FrontScene: the layout has no floor_0; nobody comes in";
         return;
     }
     auto placeAtDoor = [&](Customer& c) {
@@ -146,7 +147,7 @@ void Arrivals::auto_start() {
         CustomerHost& host = s;
         auto c = s.main->library().createWith<Customer>("Customer", host, *s.main);
         if (!c) {
-            std::cerr << "FrontScene: no Customer symbol; nobody comes in\n";
+            engine::log::warning() << "FrontScene: no Customer symbol; nobody comes in";
             return;
         }
         cusArray.push_back(c);
@@ -232,8 +233,8 @@ void Arrivals::front_status_check() {
     for (size_t i = hiyakashiArray.size(); i-- > 0;) {
         std::shared_ptr<Customer> tg = hiyakashiArray[i];
         if (tg->isMoving()) continue;
-        const bool due = s.HOUR > tg->returnHour ||
-                         (s.HOUR == tg->returnHour && s.MINUTE > tg->returnMinute);
+        const bool due =
+            s.HOUR > tg->returnHour || (s.HOUR == tg->returnHour && s.MINUTE > tg->returnMinute);
         if (!due) continue;
         hiyakashiArray.erase(hiyakashiArray.begin() + static_cast<std::ptrdiff_t>(i));
         gotoExit(*tg);

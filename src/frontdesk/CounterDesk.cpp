@@ -1,7 +1,6 @@
 #include "src/frontdesk/CounterDesk.h"
 
-#include <iostream>
-
+#include "engine/platform/Log.h"
 #include "src/frontdesk/Pitfall.h"
 #include "src/frontdesk/Service_pop.h"
 #include "src/shell/Main.h"
@@ -62,7 +61,7 @@ void CounterDesk::service_start(std::shared_ptr<Customer> tg) {
     if (met && tableNo >= 0 && static_cast<size_t>(tableNo) < met->size()) {
         if ((*met)[tableNo].toInt() == 0) (*met)[tableNo] = engine::Value(1);
     } else {
-        std::cerr << "FrontScene: seeker " << tableNo << " is not in char_kaihou\n";
+        engine::log::warning() << "FrontScene: seeker " << tableNo << " is not in char_kaihou";
     }
     s.icon_stop();
     serviceCustomer = tg;
@@ -76,7 +75,8 @@ void CounterDesk::service_start(std::shared_ptr<Customer> tg) {
 
 void CounterDesk::serviceUnavailable(Customer& tg) {
     FrontScene& s = *scene_;
-    std::cerr << "FrontScene: no counter dialog; seeker " << tg.getTableNo() << " leaves\n";
+    engine::log::warning() << "FrontScene: no counter dialog; seeker " << tg.getTableNo()
+                           << " leaves";
     if (s.service_pop) s.service_pop->visible = false;
     serviceCustomer.reset();
     s._moveStart();

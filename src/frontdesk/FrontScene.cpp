@@ -1,7 +1,6 @@
 #include "src/frontdesk/FrontScene.h"
 
-#include <iostream>
-
+#include "engine/platform/Log.h"
 #include "src/frontdesk/Arrivals.h"
 #include "src/frontdesk/AutoDoor.h"
 #include "src/frontdesk/CounterDesk.h"
@@ -20,7 +19,7 @@ namespace {
 template <class T>
 std::shared_ptr<T> need(const FrontScene& s, const std::string& path) {
     auto p = s.findAs<T>(path);
-    if (!p) std::cerr << "FrontScene: the layout has no " << path << "\n";
+    if (!p) engine::log::warning() << "FrontScene: the layout has no " << path;
     return p;
 }
 
@@ -296,12 +295,12 @@ void FrontScene::service_end(std::shared_ptr<Customer> tg, int selectNo, int res
 void FrontScene::placed(const Customer* tg, int selectNo) {
     const std::vector<OrderEntry>& stock = state->orderList;
     if (!tg) {
-        std::cerr << "FrontScene: a placement without a seeker is not recorded\n";
+        engine::log::warning() << "FrontScene: a placement without a seeker is not recorded";
     } else if (selectNo >= 0 && static_cast<size_t>(selectNo) < stock.size()) {
         tobrelKigyouArray.push_back({tg->getTableNo(), stock[selectNo].kigyouNo});
     } else {
-        std::cerr << "FrontScene: no stock entry " << selectNo << " to place seeker "
-                  << tg->getTableNo() << "\n";
+        engine::log::warning() << "FrontScene: no stock entry " << selectNo << " to place seeker "
+                               << tg->getTableNo();
     }
     if (!canTobrel() && hasNoOpenings()) zero_pop_start();
     icon_start(true);

@@ -1,8 +1,8 @@
 #include "src/frontdesk/Pitfall.h"
 
 #include <algorithm>
-#include <iostream>
 
+#include "engine/platform/Log.h"
 #include "src/shell/Main.h"
 #include "src/shell/SymbolClasses.h"
 
@@ -12,7 +12,7 @@ Pitfall::Pitfall(const engine::ClipContent& layout) : Clip(layout) {
     for (int i = 0; i < HOLDERS; ++i) {
         open[static_cast<size_t>(i)] = findAs<engine::Clip>("open_" + std::to_string(i));
         if (!open[static_cast<size_t>(i)])
-            std::cerr << "Pitfall: the layout has no open_" << i << "\n";
+            engine::log::warning() << "Pitfall: the layout has no open_" << i;
     }
     stop();
     setTouchable(false);

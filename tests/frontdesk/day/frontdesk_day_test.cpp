@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/render/Offscreen.h"
+#include "engine/desktop/Offscreen.h"
 #include "src/frontdesk/Arrivals.h"
 #include "src/frontdesk/AutoDoor.h"
 #include "src/frontdesk/CounterDesk.h"
