@@ -118,13 +118,13 @@ void FrontScene::wireListeners() {
     };
     listen(ksk_btn, engine::EventType::Release, [this](engine::InputEvent& e) {
         main->clickSE();
-        if (!main->isTap(e)) return;
+        if (!e.tap) return;
         setKskMode(KSK_MODE == DEFAULT_SPEED ? HIGH_SPEED : DEFAULT_SPEED);
     });
     // SEAM: phoneMC's release answers the call (tap_phone) with the company calls.
     if (_header && _header->setting_btn) {
         listen(_header->setting_btn, engine::EventType::Release, [this](engine::InputEvent& e) {
-            if (!main->isTap(e) || !_startFlg) return;
+            if (!e.tap || !_startFlg) return;
             main->clickSE();
             if (!pauseFlg) _pause();
             gameScene->pushSettingBtn();
@@ -133,19 +133,19 @@ void FrontScene::wireListeners() {
     }
     // SEAM: venderMachine's release drops a coin with the vending machine.
     listen(zero_pop, engine::EventType::Release, [this](engine::InputEvent& e) {
-        if (zero_pop->currentFrame() != zero_pop->totalFrames() || !main->isTap(e)) return;
+        if (zero_pop->currentFrame() != zero_pop->totalFrames() || !e.tap) return;
         main->clickSE();
         zero_pop->x = OFF_SCREEN_X;
         zero_pop->visible = false;
         icon_start(false);
     });
     listen(skip_btn, engine::EventType::Release, [this](engine::InputEvent& e) {
-        if (!main->isTap(e)) return;
+        if (!e.tap) return;
         main->clickSE();
         pushSkip();
     });
     listen(jisha_btn, engine::EventType::Click, [this](engine::InputEvent& e) {
-        if (!main->isTap(e)) return;
+        if (!e.tap) return;
         main->clickSE();
         // SEAM: Main.call_appJisha_start opens the own-app list with the ads.
     });

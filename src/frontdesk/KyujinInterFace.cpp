@@ -271,7 +271,7 @@ void KyujinInterFace::fillBox(int slot, const OrderEntry& e) {
 }
 
 void KyujinInterFace::tapCard(int slot, const engine::InputEvent& e) {
-    if (!service_ || !main_->isTap(e) || isZooming()) return;
+    if (!service_ || !e.tap || isZooming()) return;
     const OrderEntry* entry = entryOf(slot);
     if (!entry) return;
     if (entry->openings < 1) {
@@ -327,7 +327,7 @@ void KyujinInterFace::shrink(int slot) {
 }
 
 void KyujinInterFace::tapIntroduce(const engine::InputEvent& e) {
-    if (!service_ || !main_->isTap(e) || _selectNo == 0) return;
+    if (!service_ || !e.tap || _selectNo == 0) return;
     const OrderEntry* entry = entryOf(_selectNo);
     if (!entry || entry->openings < 1) {
         main_->cancelSE();
@@ -338,7 +338,7 @@ void KyujinInterFace::tapIntroduce(const engine::InputEvent& e) {
 }
 
 void KyujinInterFace::tapDeny(const engine::InputEvent& e) {
-    if (!service_ || !main_->isTap(e)) return;
+    if (!service_ || !e.tap) return;
     main_->clickSE();
     service_->_deny();
 }

@@ -48,7 +48,7 @@ void ResultMC::_init(FrontScene& owner) {
         if (!target) return;
         engine::ListenerId id =
             target->on(engine::EventType::Release, [this, fn](engine::InputEvent& e) {
-                if (!main->isTap(e)) return;
+                if (!e.tap) return;
                 (this->*fn)();
             });
         listeners_.push_back({target, id});

@@ -55,13 +55,13 @@ void Delete_pop::_init(Stock_pop& list, Main& main, GameScene& game, const std::
     }
     if (yes_btn) {
         yes_btn->on(engine::EventType::Release, [this](engine::InputEvent& e) {
-            if (!main_->isTap(e)) return;
+            if (!e.tap) return;
             yes();
         });
     }
     if (no_btn) {
         no_btn->on(engine::EventType::Release, [this](engine::InputEvent& e) {
-            if (!main_->isTap(e)) return;
+            if (!e.tap) return;
             no();
         });
     }

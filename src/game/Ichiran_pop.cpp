@@ -63,14 +63,14 @@ void Ichiran_pop::_init(Senden_pop& senden, const AdvertOwner& office) {
 
     if (close_btn) {
         close_btn->on(engine::EventType::Release, [this](engine::InputEvent& e) {
-            if (!main_->isTap(e)) return;
+            if (!e.tap) return;
             main_->clickSE();
             fadeOut();
         });
     }
     if (list_btn) {
         list_btn->on(engine::EventType::Release, [this](engine::InputEvent& e) {
-            if (!main_->isTap(e)) return;
+            if (!e.tap) return;
             main_->clickSE();
             fadeOut();
             office_.callOpenStockList();

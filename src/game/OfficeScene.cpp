@@ -126,17 +126,17 @@ void OfficeScene::_init(GameScene& game) {
                [this, m](engine::InputEvent& e) { pushMenu(m, e); });
     listen(pcMenu ? pcMenu->find("close_btn") : nullptr, engine::EventType::Release,
            [this](engine::InputEvent& e) {
-               if (!main->isTap(e)) return;
+               if (!e.tap) return;
                main->d_clickSE();
                _window->gotoAndPlay("endFrame");
            });
     listen(setting_btn, engine::EventType::Release, [this](engine::InputEvent& e) {
-        if (!main->isTap(e)) return;
+        if (!e.tap) return;
         main->clickSE();
         gameScene->pushSettingBtn();
     });
     listen(openWindow_btn, engine::EventType::Release, [this](engine::InputEvent& e) {
-        if (!main->isTap(e)) return;
+        if (!e.tap) return;
         main->d_clickSE();
         _window->visible = true;
         _window->gotoAndPlay(1);
@@ -144,7 +144,7 @@ void OfficeScene::_init(GameScene& game) {
     listen(eigyou_btn, engine::EventType::Release,
            [this](engine::InputEvent& e) { pushEigyou(e); });
     listen(list_btn, engine::EventType::Release, [this](engine::InputEvent& e) {
-        if (!main->isTap(e) || !menuOpen()) return;
+        if (!e.tap || !menuOpen()) return;
         main->clickSE();
         if (openDialog("_stp")) setDimmed(eigyou_btn, true);
     });
@@ -354,7 +354,7 @@ bool OfficeScene::openDialog(const std::string& name) {
 }
 
 void OfficeScene::pushMenu(Menu m, engine::InputEvent& e) {
-    if (!main->isTap(e)) return;
+    if (!e.tap) return;
     if (m != kSenden && !menuOpen()) return;
     if (!statusOpen(m)) return;
     main->d_clickSE();
@@ -363,7 +363,7 @@ void OfficeScene::pushMenu(Menu m, engine::InputEvent& e) {
 }
 
 void OfficeScene::pushSound(engine::InputEvent& e) {
-    if (!main->isTap(e)) return;
+    if (!e.tap) return;
     main->soundNg = main->soundNg == 0 ? 1 : 0;
     if (sound_btn) sound_btn->gotoAndStop(main->soundNg == 0 ? 1 : 2);
     main->soundSet();
@@ -371,7 +371,7 @@ void OfficeScene::pushSound(engine::InputEvent& e) {
 }
 
 void OfficeScene::pushEigyou(engine::InputEvent& e) {
-    if (!main->isTap(e)) return;
+    if (!e.tap) return;
     if (!tuto_eigyoOkFlg) return;
     if (gameScene->days <= 1) {
         if (gameScene->money < static_cast<double>(main->_tables->getSendenLowCost(0))) {

@@ -40,7 +40,7 @@ void Senden_pop::_init(const AdvertOwner& office) {
     if (shosai_pop) shosai_pop->_init(*this, office_);
     auto onBuy = [this](int campaign) {
         return [this, campaign](engine::InputEvent& e) {
-            if (!main_->isTap(e)) return;
+            if (!e.tap) return;
             buy(campaign);
         };
     };
@@ -49,7 +49,7 @@ void Senden_pop::_init(const AdvertOwner& office) {
     for (const engine::DisplayPtr& b : {cancel_btn, x_btn}) {
         if (!b) continue;
         b->on(engine::EventType::Release, [this](engine::InputEvent& e) {
-            if (!main_->isTap(e)) return;
+            if (!e.tap) return;
             closeTapped();
         });
     }

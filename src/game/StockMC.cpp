@@ -21,7 +21,7 @@ void StockMC::_init(Stock_pop& list, Main& main, int no, const std::string& rewa
     if (auto holder = findAs<engine::Container>("gyoshuIcon")) holder->removeAllChildren();
     if (dust_btn) {
         dust_btn->on(engine::EventType::Release, [this](engine::InputEvent& e) {
-            if (!main_->isTap(e)) return;
+            if (!e.tap) return;
             main_->clickSE();
             list_->call_DeleteDialog(myNo);
         });

@@ -33,7 +33,7 @@ void Stock_pop::_init(const AdvertOwner& office) {
     if (close_btn) {
         close_btn->y += (main.displaynHeight - main.stageHeight) / 2.0;
         close_btn->on(engine::EventType::Release, [this](engine::InputEvent& e) {
-            if (!main_->isTap(e)) return;
+            if (!e.tap) return;
             main_->clickSE();
             x = 3000;
             visible = false;

@@ -10,8 +10,6 @@
 #include "src/shell/TitleScene.h"
 
 namespace {
-constexpr double kTapDistance = 30;
-constexpr int64_t kTapMillis = 500;
 constexpr int64_t kFastWindowMillis = 500;
 constexpr int kSlowWindowsBeforeLowQuality = 5;
 }  // namespace
@@ -77,32 +75,23 @@ void Main::startUp() {
     if (so) SaveData::writeDefaults(*so);
 
     playJikanHandler_ = services_.scheduler.addFrameHandler([this] { play_jikan(); });
-    // Every press and move ends its way up the display at the stage, also those on nothing.
+    // Every press and move ends its way up the display at the stage, also those on nothing:
+    // each one restarts the idle count.
     if (st) {
         pressListener_ =
-            st->on(engine::EventType::Press, [this](engine::InputEvent& e) { onPress(e); });
-        moveListener_ =
-            st->on(engine::EventType::Move, [this](engine::InputEvent& e) { onMove(e); });
+            st->on(engine::EventType::Press, [this](engine::InputEvent&) { onPress(); });
+        moveListener_ = st->on(engine::EventType::Move, [this](engine::InputEvent&) { onMove(); });
         listenedStage_ = st;
     }
 
     toTitle();
 }
 
-bool Main::isTap(const engine::InputEvent& e) const {
-    double dist = std::hypot(e.stagePoint.x - _downX, e.stagePoint.y - _downY);
-    if (dist > kTapDistance) return false;
-    return getTimer() - downTimer <= kTapMillis;
-}
-
-void Main::onPress(const engine::InputEvent& e) {
-    _downX = e.stagePoint.x;
-    _downY = e.stagePoint.y;
-    downTimer = getTimer();
+void Main::onPress() {
     houchiCnter = 0;
 }
 
-void Main::onMove(const engine::InputEvent&) {
+void Main::onMove() {
     houchiCnter = 0;
 }
 

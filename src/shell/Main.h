@@ -32,7 +32,7 @@ struct MainServices {
 
 // The app object: the root of the game's display for the whole run. It owns the save record,
 // the master tables, the bitmap cache, the sounds and the one top scene (title or game), switches
-// between the two behind the loading gate, keeps the tap guard and counts play time.
+// between the two behind the loading gate, counts play time.
 class Main : public engine::Clip, public MainSound {
   public:
     Main(const engine::ClipContent& layout, MainServices services);
@@ -63,9 +63,6 @@ class Main : public engine::Clip, public MainSound {
     std::shared_ptr<TitleScene> titleScene;
     std::shared_ptr<GameScene> gameScene;
     int infoDialogFlg = 0;
-    double _downX = 0;
-    double _downY = 0;
-    int64_t downTimer = 0;
     int frmCnt = 0;
     int timerCnt = 0;
     double houchiCnter = 0;
@@ -78,9 +75,6 @@ class Main : public engine::Clip, public MainSound {
     std::unique_ptr<Tables> _tables;
     TextMasta textMasta;
     std::shared_ptr<engine::Clip> loading;
-
-    // The tap guard: a release within 30 units and 500 ms of the last press anywhere.
-    bool isTap(const engine::InputEvent& e) const;
 
     void toTitle();
     void toGame();
@@ -105,8 +99,8 @@ class Main : public engine::Clip, public MainSound {
     void loadingGate();
     void endLoading();
     void _sceneStart();
-    void onPress(const engine::InputEvent& e);
-    void onMove(const engine::InputEvent& e);
+    void onPress();
+    void onMove();
 
     MainServices services_;
     engine::FrameHandlerId playJikanHandler_ = 0;

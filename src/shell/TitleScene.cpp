@@ -115,7 +115,7 @@ void TitleScene::movie_skiped() {
 }
 
 void TitleScene::onTitleRelease(engine::InputEvent& e) {
-    if (!main.isTap(e)) return;
+    if (!e.tap) return;
     main.clickSE();
     if (opB_playFlg)
         play_op(2);
@@ -126,7 +126,7 @@ void TitleScene::onTitleRelease(engine::InputEvent& e) {
 }
 
 void TitleScene::onEndingRelease(engine::InputEvent& e) {
-    if (!main.isTap(e)) return;
+    if (!e.tap) return;
     main.clickSE();
     if (MovieClass* player = showPlayer()) player->play_movie("Ending", true);
 }
