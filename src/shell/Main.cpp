@@ -70,6 +70,8 @@ void Main::startUp() {
     }
 
     _tables = std::make_unique<Tables>(textMasta);
+    gameServices_.reset(new Services{services_.scheduler, *_tables, *_bitmapMasta, *this, pf.random,
+                                     so.get(), pf.http.get(), pf.browser.get()});
 
     // Defaults of the missing game keys; not flushed here.
     if (so) SaveData::writeDefaults(*so);

@@ -14,6 +14,7 @@
 #include "src/shell/BitMapMasta.h"
 #include "src/shell/MainSound.h"
 #include "src/shell/MasterText.h"
+#include "src/shell/Services.h"
 #include "src/shell/Tables.h"
 #include "src/shell/TopScene.h"
 
@@ -72,6 +73,7 @@ class Main : public engine::Clip, public MainSound {
     // Owned objects.
     std::shared_ptr<engine::KeyValueRecord> so;
     std::unique_ptr<BitMapMasta> _bitmapMasta;
+    // Replaced in place (never reseated): the services refer to it.
     std::unique_ptr<Tables> _tables;
     TextMasta textMasta;
     std::shared_ptr<engine::Clip> loading;
@@ -81,6 +83,9 @@ class Main : public engine::Clip, public MainSound {
 
     // Per-frame play-time count (one tick per 25 frames).
     void play_jikan();
+
+    // What scenes and dialogs are handed at _init; there from the start-up on.
+    Services& services() { return *gameServices_; }
 
     engine::Platform& platform() { return services_.platform; }
     engine::Scheduler& scheduler() { return services_.scheduler; }
@@ -103,6 +108,7 @@ class Main : public engine::Clip, public MainSound {
     void onMove();
 
     MainServices services_;
+    std::unique_ptr<Services> gameServices_;
     engine::FrameHandlerId playJikanHandler_ = 0;
     engine::FrameHandlerId gateHandler_ = 0;
     std::shared_ptr<TopScene> preparing_;

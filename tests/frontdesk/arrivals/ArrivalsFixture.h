@@ -89,8 +89,7 @@ class Arrivals : public ::testing::Test {
     void useEncounterList(const std::string& row) {
         TextMasta t = h.main().textMasta;
         t["encountMasta"] = row;
-        realTables = std::move(h.main()._tables);
-        h.main()._tables = std::make_unique<Tables>(t);
+        *h.main()._tables = Tables(t);
     }
 
     // A figure of the pool that walks in now, applicant or browser, as an arrival does.
@@ -141,7 +140,6 @@ class Arrivals : public ::testing::Test {
 
     GameHarness h;
     GameScene* game = nullptr;
-    std::unique_ptr<Tables> realTables;
     engine::TimerPtr clerk;
     int served = 0, introduced = 0, refused = 0;
 };

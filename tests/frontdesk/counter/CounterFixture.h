@@ -65,7 +65,7 @@ class CounterTest : public ::testing::Test, public CustomerHost {
         s.record["tutorialEndFlg"] = engine::Value(1);
         h = std::make_unique<GameHarness>(s);
         ASSERT_TRUE(h->waitLoaded());
-        h->main()._tables = std::make_unique<Tables>(counterTables());
+        *h->main()._tables = Tables(counterTables());
         h->main().toGame();
         ASSERT_TRUE(h->waitLoaded());
         game = h->main().gameScene.get();

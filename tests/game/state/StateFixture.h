@@ -35,9 +35,7 @@ class GameStateTest : public ::testing::Test {
         GameHarness::Setup s;
         s.record = std::move(record);
         h = std::make_unique<GameHarness>(s);
-        // The shell's own tables stay alive: scenes made earlier may hold them.
-        realTables = std::move(h->main()._tables);
-        h->main()._tables = std::make_unique<Tables>(stateTables());
+        *h->main()._tables = Tables(stateTables());
         h->main().toGame();
         return *h->main().gameScene;
     }
@@ -60,6 +58,5 @@ class GameStateTest : public ::testing::Test {
 
     engine::Value stored(const std::string& key) { return h->so().get(key); }
 
-    std::unique_ptr<Tables> realTables;
     std::unique_ptr<GameHarness> h;
 };
