@@ -8,8 +8,19 @@ void Subscriptions::listen(const DisplayPtr& target, EventType type, InputListen
     listeners_.push_back({target, id});
 }
 
-void Subscriptions::everyFrame(Scheduler& scheduler, std::function<void()> fn) {
-    frames_.push_back({&scheduler, scheduler.addFrameHandler(guarded<>(std::move(fn)))});
+FrameHandlerId Subscriptions::everyFrame(Scheduler& scheduler, std::function<void()> fn) {
+    FrameHandlerId id = scheduler.addFrameHandler(guarded<>(std::move(fn)));
+    frames_.push_back({&scheduler, id});
+    return id;
+}
+
+void Subscriptions::stopFrame(FrameHandlerId id) {
+    for (auto it = frames_.begin(); it != frames_.end(); ++it) {
+        if (it->id != id) continue;
+        it->scheduler->removeFrameHandler(id);
+        frames_.erase(it);
+        return;
+    }
 }
 
 void Subscriptions::onComplete(const TweenPtr& tween, std::function<void()> fn) {

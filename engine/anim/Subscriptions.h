@@ -26,8 +26,9 @@ class Subscriptions {
 
     // A touch listener on target (nothing when target is null).
     void listen(const DisplayPtr& target, EventType type, InputListener fn);
-    // A per-frame handler (phase 3 of the frame).
-    void everyFrame(Scheduler& scheduler, std::function<void()> fn);
+    // A per-frame handler (phase 3 of the frame); stopFrame() ends it early.
+    FrameHandlerId everyFrame(Scheduler& scheduler, std::function<void()> fn);
+    void stopFrame(FrameHandlerId id);
     // A completion handler on a tween.
     void onComplete(const TweenPtr& tween, std::function<void()> fn);
     // A one-shot timer, started now; stopped on reset.

@@ -184,12 +184,8 @@ void FrontScene::_start(engine::Value yesterday) {
 
 void FrontScene::_reset() {
     if (zero_pop) zero_pop->visible = false;
-    for (engine::DisplayObject* pop :
-         std::initializer_list<engine::DisplayObject*>{_rsMC.get(), service_pop.get()}) {
-        if (!pop) continue;
-        pop->x = OFF_SCREEN_X;
-        pop->visible = false;
-    }
+    for (Popup* pop : std::initializer_list<Popup*>{_rsMC.get(), service_pop.get()})
+        if (pop) pop->park();
     // SEAM: telpop goes off screen and hides with the company calls.
     setPhoneStatus(0);
     if (skip_btn) {

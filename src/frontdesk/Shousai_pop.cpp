@@ -8,7 +8,7 @@
 
 VELMORA_SYMBOL_CLASS(Shousai_pop);
 
-Shousai_pop::Shousai_pop(const engine::ClipContent& layout) : Clip(layout) {
+Shousai_pop::Shousai_pop(const engine::ClipContent& layout) : Popup(layout) {
     for (int i = 0; i < ROWS; ++i) {
         _list[i] = findAs<ShousaiMC>("_list" + std::to_string(i + 1));
         chain[i] = find("chain" + std::to_string(i + 1));
@@ -22,7 +22,7 @@ Shousai_pop::~Shousai_pop() {
 }
 
 std::shared_ptr<engine::TweenGroup> Shousai_pop::slide(double fromX, double toX) {
-    engine::TweenManager& tw = main_->scheduler().tweens();
+    engine::TweenManager& tw = services().scheduler.tweens();
     std::vector<engine::TweenPtr> parts;
     for (int i = 0; i < ROWS; ++i) {
         double delay = ROW_DELAY * (i + 1);
@@ -44,19 +44,15 @@ void Shousai_pop::_init(ResultMC& owner) {
     owner_ = &owner;
     main_ = owner.main;
     Main& main = *main_;
+    attach(main.services(), {{}, [this] {
+                                 if (owner_) owner_->close_shousai();
+                             }});
     if (close_btn) close_btn->y += (main.displaynHeight - main.stageHeight) / 2.0;
     startTw = slide(ROW_IN_X, ROW_X);
     closeTw = slide(ROW_X, ROW_OUT_X);
-    std::weak_ptr<engine::DisplayObject> alive = weak_from_this();
-    closeTw->onComplete([this, alive] {
-        if (alive.expired()) return;
-        visible = false;
-        if (owner_) owner_->close_shousai();
-    });
+    subscriptions().onComplete(closeTw, [this] { closed(); });
     // The close button takes every release: no tap guard, no click sound.
-    if (close_btn)
-        closeListener_ =
-            close_btn->on(engine::EventType::Release, [this](engine::InputEvent&) { close(); });
+    onRelease(close_btn, [this] { close(); });
 }
 
 void Shousai_pop::setShousai(std::vector<DayResultRow> rows) {
@@ -83,11 +79,9 @@ void Shousai_pop::reload() {
 }
 
 void Shousai_pop::_start() {
-    x = 100;
-    y = 100;
-    visible = true;
+    open({100, 100});
     if (isOpening()) return;
-    main_->chainSE(1);
+    services().sound.chainSE(1);
     // Rows that have not begun to slide wait off the right edge, not where the last close
     // left them.
     for (int i = 0; i < ROWS; ++i) {
@@ -100,7 +94,7 @@ void Shousai_pop::_start() {
 void Shousai_pop::close() {
     if (!closeTw || isClosing()) return;
     if (startTw) startTw->pause();  // a close while sliding in takes over from there
-    main_->chainSE(1);
+    services().sound.chainSE(1);
     for (auto& c : chain)
         if (c) c->x = CHAIN_X;
     closeTw->play();
@@ -109,7 +103,6 @@ void Shousai_pop::close() {
 void Shousai_pop::_remove() {
     for (auto& t : {startTw, closeTw})
         if (t) t->pause();
-    if (close_btn && closeListener_) close_btn->listeners.remove(closeListener_);
-    closeListener_ = 0;
+    subscriptions().reset();
     owner_ = nullptr;
 }

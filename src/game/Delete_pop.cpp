@@ -8,7 +8,7 @@
 
 VELMORA_SYMBOL_CLASS(Delete_pop);
 
-Delete_pop::Delete_pop(const engine::ClipContent& layout) : Clip(layout) {
+Delete_pop::Delete_pop(const engine::ClipContent& layout) : Popup(layout) {
     taishouMC = findAs<engine::Clip>("taishouMC");
     yes_btn = find("yes_btn");
     no_btn = find("no_btn");
@@ -23,6 +23,7 @@ Delete_pop::~Delete_pop() {
 
 void Delete_pop::_init(Stock_pop& list, Main& main, GameScene& game, const std::string& rewardTmp,
                        const std::string& stockTmp) {
+    attach(main.services());
     list_ = &list;
     main_ = &main;
     game_ = &game;
@@ -31,8 +32,7 @@ void Delete_pop::_init(Stock_pop& list, Main& main, GameScene& game, const std::
     if (auto holder = findAs<engine::Container>("taishouMC.gyoshuIcon"))
         holder->removeAllChildren();
 
-    engine::TweenManager& tw = main.scheduler().tweens();
-    std::weak_ptr<engine::DisplayObject> alive = weak_from_this();
+    engine::TweenManager& tw = services().scheduler.tweens();
     if (taishouMC) {
         auto drop = tw.tween(taishouMC, 0.8, engine::ease::bounceOut);
         drop->fromTo(engine::Prop::Y, 511, 360);
@@ -44,27 +44,17 @@ void Delete_pop::_init(Stock_pop& list, Main& main, GameScene& game, const std::
         auto spin = tw.tween(taishouMC, 1.0);
         spin->to(engine::Prop::Rotation, 1080);
         throwAway_ = tw.parallel({fly, spin});
-        bounceIn_->onComplete([this, alive] {
-            if (alive.expired()) return;
+        subscriptions().onComplete(bounceIn_, [this] {
             if (yes_btn) yes_btn->visible = true;
             if (no_btn) no_btn->visible = true;
         });
-        throwAway_->onComplete([this, alive] {
-            if (!alive.expired()) thrown();
-        });
+        subscriptions().onComplete(throwAway_, [this] { thrown(); });
     }
-    if (yes_btn) {
-        yes_btn->on(engine::EventType::Release, [this](engine::InputEvent& e) {
-            if (!e.tap) return;
-            yes();
-        });
-    }
-    if (no_btn) {
-        no_btn->on(engine::EventType::Release, [this](engine::InputEvent& e) {
-            if (!e.tap) return;
-            no();
-        });
-    }
+    // Yes sounds only while the question stands.
+    onTap(
+        yes_btn, [this] { yes(); }, nullptr);
+    onTap(
+        no_btn, [this] { no(); }, &MainSound::cancelSE);
 }
 
 void Delete_pop::_setData(int index) {
@@ -77,12 +67,10 @@ void Delete_pop::_setData(int index) {
 }
 
 void Delete_pop::_start() {
-    x = 0;
-    y = 0;
-    visible = true;
+    open();
     startFlg = true;
     gotoAndPlay(1);
-    main_->alertSE();
+    services().sound.alertSE();
     if (taishouMC) {
         taishouMC->x = 320;
         taishouMC->y = 511;
@@ -97,8 +85,8 @@ void Delete_pop::_start() {
 void Delete_pop::yes() {
     if (!startFlg) return;
     startFlg = false;
-    main_->clickSE();
-    main_->fallSE();
+    services().sound.clickSE();
+    services().sound.fallSE();
     throwing_ = true;
     throwTarget_ = targetDataNo;
     if (throwAway_) {
@@ -109,15 +97,12 @@ void Delete_pop::yes() {
 }
 
 void Delete_pop::no() {
-    main_->cancelSE();
     startFlg = false;
-    visible = false;
-    x = 3000;
+    park();
 }
 
 void Delete_pop::thrown() {
     throwing_ = false;
-    visible = false;
-    x = 3000;
+    park();
     list_->_dust(throwTarget_);
 }

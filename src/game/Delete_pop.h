@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/anim/Tween.h"
-#include "engine/display/Clip.h"
+#include "src/common/Popup.h"
 
 class Main;
 class GameScene;
@@ -12,7 +12,7 @@ class Stock_pop;
 
 // Asks whether to discard one order of the stock. Yes throws the card away and, when the
 // throw ends, has the list discard the entry; no hides the dialog.
-class Delete_pop : public engine::Clip {
+class Delete_pop : public Popup {
   public:
     explicit Delete_pop(const engine::ClipContent& layout);
     ~Delete_pop() override;
