@@ -68,7 +68,6 @@ FrontScene::FrontScene(const engine::ClipContent& layout) : Clip(layout) {
 }
 
 FrontScene::~FrontScene() {
-    if (loopId_ && main) main->scheduler().removeFrameHandler(loopId_);
     if (_hole) _hole->_remove();  // its watch reports to drop_, which goes first
     removeFigures(true);
 }
@@ -97,7 +96,7 @@ void FrontScene::_init(GameScene& game) {
         _hole->_init(*drop_, *main);
     }
     // SEAM: Tel_pop and Vender get _init(this) with their pieces.
-    loopId_ = main->scheduler().addFrameHandler([this] { onFrame(); });
+    subs_.everyFrame(main->scheduler(), [this] { onFrame(); });
     wireListeners();
 
     for (int i = 0; i < CHAIR_NUM; ++i) chairImg[i] = emptyPicture(isuMC[i].get());
@@ -112,10 +111,7 @@ void FrontScene::_init(GameScene& game) {
 
 void FrontScene::wireListeners() {
     auto listen = [this](const engine::DisplayPtr& target, engine::EventType type,
-                         engine::InputListener fn) {
-        if (!target) return;
-        listeners_.push_back({target, target->on(type, std::move(fn))});
-    };
+                         engine::InputListener fn) { subs_.listen(target, type, std::move(fn)); };
     listen(ksk_btn, engine::EventType::Release, [this](engine::InputEvent& e) {
         main->clickSE();
         if (!e.tap) return;
@@ -149,11 +145,6 @@ void FrontScene::wireListeners() {
         main->clickSE();
         // SEAM: Main.call_appJisha_start opens the own-app list with the ads.
     });
-}
-
-void FrontScene::unwireListeners() {
-    for (Listener& l : listeners_) l.target->listeners.remove(l.id);
-    listeners_.clear();
 }
 
 void FrontScene::_start(engine::Value yesterday) {
@@ -257,9 +248,7 @@ void FrontScene::_remove() {
         forceTw->stop();
         forceTw.reset();
     }
-    if (loopId_ && main) main->scheduler().removeFrameHandler(loopId_);
-    loopId_ = 0;
-    unwireListeners();
+    subs_.reset();
 }
 
 // --- pause and resume ---

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/anim/Scheduler.h"
+#include "engine/anim/Subscriptions.h"
 #include "engine/anim/Tween.h"
 #include "engine/display/Bitmap.h"
 #include "engine/display/Clip.h"
@@ -201,7 +202,6 @@ class FrontScene : public engine::Clip, public CustomerHost {
   private:
     void _reset();
     void wireListeners();
-    void unwireListeners();
     bool anyoneVisible() const;
     void hideFloor();
     void setClockText();
@@ -216,10 +216,5 @@ class FrontScene : public engine::Clip, public CustomerHost {
 
     std::vector<engine::DisplayPtr> chairHolders_;  // isuMC_1..12, for the depth order
     bool leavingFlg_ = false;                       // toOffice has run
-    engine::FrameHandlerId loopId_ = 0;
-    struct Listener {
-        engine::DisplayPtr target;
-        engine::ListenerId id;
-    };
-    std::vector<Listener> listeners_;
+    engine::Subscriptions subs_;                    // the loop and the listeners
 };

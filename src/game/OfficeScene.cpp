@@ -82,8 +82,7 @@ std::shared_ptr<engine::Clip> OfficeScene::menuIn(Menu m) const {
 
 void OfficeScene::listen(const engine::DisplayPtr& obj, engine::EventType type,
                          std::function<void(engine::InputEvent&)> fn) {
-    if (!obj) return;
-    listeners_.emplace_back(obj, obj->on(type, std::move(fn)));
+    subs_.listen(obj, type, std::move(fn));
 }
 
 // --- building and opening ---
@@ -152,14 +151,10 @@ void OfficeScene::_init(GameScene& game) {
     if (_cursor) {
         cursorTw = main->scheduler().tweens().tween(_cursor, 0.2, engine::ease::linear);
         cursorTw->bezier({90, 455}, {50, 450}, {50, 425});
-        cursorTw->onComplete([this] { openPc(); });
+        subs_.onComplete(cursorTw, [this] { openPc(); });
     }
 
-    // Held weakly: an office dropped without _remove() leaves a handler that does nothing.
-    std::weak_ptr<engine::DisplayObject> alive = self();
-    frameHandler_ = main->scheduler().addFrameHandler([this, alive] {
-        if (!alive.expired()) onFrame();
-    });
+    subs_.everyFrame(main->scheduler(), [this] { onFrame(); });
     resetPc();
 }
 
@@ -209,11 +204,7 @@ void OfficeScene::_start(bool fromFront) {
 }
 
 void OfficeScene::_remove() {
-    for (auto& [obj, id] : listeners_)
-        if (auto o = obj.lock()) o->listeners.remove(id);
-    listeners_.clear();
-    if (frameHandler_) main->scheduler().removeFrameHandler(frameHandler_);
-    frameHandler_ = 0;
+    subs_.reset();
     if (cursorTw) {
         cursorTw->clearOnComplete();
         if (cursorTw->isPlaying()) cursorTw->stop();

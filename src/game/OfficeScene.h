@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/anim/Scheduler.h"
+#include "engine/anim/Subscriptions.h"
 #include "engine/anim/Tween.h"
 #include "engine/display/Clip.h"
 #include "engine/display/ColorTransform.h"
@@ -118,6 +119,5 @@ class OfficeScene : public engine::Clip {
     engine::TextFieldPtr day_txt, debt_txt, money_txt, flash_txt;
     std::shared_ptr<engine::Clip> gauge, hyokaIcon, warnMC, flashMC, billEffect;
     engine::DisplayPtr masker, setting_btn;
-    std::vector<std::pair<std::weak_ptr<engine::DisplayObject>, engine::ListenerId>> listeners_;
-    engine::FrameHandlerId frameHandler_ = 0;
+    engine::Subscriptions subs_;
 };

@@ -15,13 +15,12 @@ TitleScene::TitleScene(const engine::ClipContent& layout, Main& m)
     _title = findAs<engine::Clip>("_title");
     ed_btn = findAs<engine::Clip>("ed_btn");
     if (_title) {
-        titleListener_ = _title->on(engine::EventType::Release,
-                                    [this](engine::InputEvent& e) { onTitleRelease(e); });
+        subs_.listen(_title, engine::EventType::Release,
+                     [this](engine::InputEvent& e) { onTitleRelease(e); });
         _title->stop();
     }
-    if (ed_btn)
-        endingListener_ = ed_btn->on(engine::EventType::Release,
-                                     [this](engine::InputEvent& e) { onEndingRelease(e); });
+    subs_.listen(ed_btn, engine::EventType::Release,
+                 [this](engine::InputEvent& e) { onEndingRelease(e); });
 }
 
 TitleScene::~TitleScene() {
@@ -39,9 +38,7 @@ void TitleScene::_start() {
 }
 
 void TitleScene::_remove() {
-    if (_title) _title->listeners.remove(titleListener_);
-    if (ed_btn) ed_btn->listeners.remove(endingListener_);
-    titleListener_ = endingListener_ = 0;
+    subs_.reset();
     if (movie) {
         movie->_remove();
         movie->removeFromParent();

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/anim/Subscriptions.h"
 #include "engine/display/Clip.h"
 #include "engine/platform/KeyValueStore.h"
 #include "src/shell/TopScene.h"
@@ -47,6 +48,5 @@ class TitleScene : public TopScene {
     void hidePlayer();
     int readFlag(const char* key) const;
 
-    engine::ListenerId titleListener_ = 0;
-    engine::ListenerId endingListener_ = 0;
+    engine::Subscriptions subs_;
 };
