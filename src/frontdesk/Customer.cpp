@@ -27,7 +27,7 @@ void Customer::setTableNo(int n) {
 }
 
 void Customer::birthTime(int hour, int minute) {
-    birthTime(hour, minute, MyUtil::xGetRandom(45, 60));
+    birthTime(hour, minute, MyUtil::xGetRandom(main.services().random, 45, 60));
 }
 
 void Customer::birthTime(int hour, int minute, int stayMinutes) {

@@ -67,7 +67,8 @@ int FrontScene::drawSeeker(const Customer* reused) const {
     if (!reused) shown.push_back(1);  // a figure not made yet counts with the default skin
     const int last = static_cast<int>(encountTable.size()) - 1;
     for (int i = 0; i < MAX_SEEKER_DRAWS; ++i) {
-        int n = encountTable[static_cast<size_t>(MyUtil::xGetRandom(0, last))];
+        int n =
+            encountTable[static_cast<size_t>(MyUtil::xGetRandom(main->services().random, 0, last))];
         if (n < 1) continue;  // not a seeker
         int skin = main->_tables->getSkinNo(n);
         if (std::find(shown.begin(), shown.end(), skin) == shown.end()) return n;
@@ -76,7 +77,7 @@ int FrontScene::drawSeeker(const Customer* reused) const {
 }
 
 bool FrontScene::decideApplicant() const {
-    const int draw = MyUtil::xGetRandom(1, 100);
+    const int draw = MyUtil::xGetRandom(main->services().random, 1, 100);
     const size_t waiting = waitingArray.size();
     return draw < (waiting == 0 ? 50 : waiting == 1 ? 25 : 5);
 }
@@ -151,8 +152,8 @@ void FrontScene::gotoFront(Customer& tg) {
 }
 
 bool FrontScene::gotoChair(Customer& tg) {
-    const std::vector<int> order =
-        MyUtil::shuffle(std::vector<int>(USABLE_CHAIRS.begin(), USABLE_CHAIRS.end()));
+    const std::vector<int> order = MyUtil::shuffle(
+        main->services().random, std::vector<int>(USABLE_CHAIRS.begin(), USABLE_CHAIRS.end()));
     for (int n : order) {
         if (chair_statusArray[static_cast<size_t>(n)]) continue;
         Waypoint seat = routes->waypoint("chair_" + std::to_string(n));

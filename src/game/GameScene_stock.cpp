@@ -35,8 +35,8 @@ OrderEntry GameScene::getOrder(int kind) {
         return {};
     }
     int company = companies[static_cast<size_t>(
-        MyUtil::xGetRandom(0, static_cast<int>(companies.size()) - 1))];
-    OrderEntry drawn{company, MyUtil::xGetRandom(5, 10)};
+        MyUtil::xGetRandom(main.services().random, 0, static_cast<int>(companies.size()) - 1))];
+    OrderEntry drawn{company, MyUtil::xGetRandom(main.services().random, 5, 10)};
     for (OrderEntry& e : orderList) {
         if (e.kigyouNo == company) {
             e.openings += drawn.openings;
@@ -89,7 +89,7 @@ int GameScene::getSeikouritsu(int seeker, int company) const {
 std::string GameScene::getJudge(int seeker, int company) const {
     bool match = getPersonalMatch(seeker, company);
     int rate = getSeikouritsu(seeker, company);
-    int d = MyUtil::xGetRandom(1, 100);
+    int d = MyUtil::xGetRandom(main.services().random, 1, 100);
     if (d <= rate) return match ? "CRITICAL" : "HIT";
     return "MISS";
 }

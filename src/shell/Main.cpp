@@ -47,7 +47,6 @@ Main::~Main() {
 void Main::startUp() {
     engine::Platform& pf = services_.platform;
     engine::Stage* st = stage();
-    MyUtil::install(&pf.random, pf.browser.get());
 
     // Frame rate, render quality, screen awake, gestures.
     if (st) fps = DEFAULT_FPS = static_cast<int>(st->nominalFrameRate);
