@@ -1,5 +1,7 @@
 #include "src/common/Popup.h"
 
+#include <functional>
+
 Popup::Popup(const engine::ClipContent& layout, Labels labels)
     : Clip(layout), labels_(std::move(labels)) {
     // Only a dialog with a timeline of its own answers these; a frame script below one
@@ -51,7 +53,7 @@ void Popup::onTap(const engine::DisplayPtr& child, std::function<void()> handler
     subs_.listen(child, engine::EventType::Release,
                  [this, handler = std::move(handler), sound](engine::InputEvent& e) {
                      if (!e.tap) return;
-                     if (sound && services_) (services_->sound.*sound)();
+                     if (sound && services_) std::invoke(sound, services_->sound);
                      handler();
                  });
 }
