@@ -1,7 +1,5 @@
 #include "src/common/Popup.h"
 
-#include <functional>
-
 Popup::Popup(const engine::ClipContent& layout, Labels labels)
     : Clip(layout), labels_(std::move(labels)) {
     // Only a dialog with a timeline of its own answers these; a frame script below one
@@ -51,11 +49,7 @@ void Popup::closed() {
 
 void Popup::onTap(const engine::DisplayPtr& child, std::function<void()> handler, Sound sound) {
     subs_.listen(child, engine::EventType::Release,
-                 [this, handler = std::move(handler), sound](engine::InputEvent& e) {
-                     if (!e.tap) return;
-                     if (sound && services_) std::invoke(sound, services_->sound);
-                     handler();
-                 });
+                 tapListener(services().sound, std::move(handler), sound));
 }
 
 void Popup::onRelease(const engine::DisplayPtr& child, std::function<void()> handler) {

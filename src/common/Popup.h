@@ -5,7 +5,7 @@
 
 #include "engine/anim/Subscriptions.h"
 #include "engine/display/Clip.h"
-#include "src/shell/MainSound.h"
+#include "src/common/TapListener.h"
 #include "src/shell/Services.h"
 
 // A dialog: a clip that opens on the screen, closes and waits off it. What every dialog shares
@@ -32,8 +32,7 @@ class Popup : public engine::Clip {
         std::function<void()> opened;  // the opening has ended (windowOpened)
         std::function<void()> closed;  // the dialog has closed and waits off screen
     };
-    // A click sound of MainSound; null for none.
-    using Sound = void (MainSound::*)();
+    using Sound = ClickSound;
 
     explicit Popup(const engine::ClipContent& layout, Labels labels = {});
 
@@ -50,7 +49,7 @@ class Popup : public engine::Clip {
     void park();
 
   protected:
-    // A button that acts only on a tap: the sound plays, then the handler runs.
+    // A button that acts only on a tap: the sound plays, then the handler runs. Needs attach().
     void onTap(const engine::DisplayPtr& child, std::function<void()> handler,
                Sound sound = &MainSound::clickSE);
     // A release listener without the tap guard.

@@ -2,6 +2,7 @@
 
 #include <iostream>
 
+#include "src/common/TapListener.h"
 #include "src/frontdesk/AutoDoor.h"
 #include "src/frontdesk/EffectClass.h"
 #include "src/frontdesk/HeaderMC.h"
@@ -135,16 +136,10 @@ void FrontScene::wireListeners() {
         zero_pop->visible = false;
         icon_start(false);
     });
-    listen(skip_btn, engine::EventType::Release, [this](engine::InputEvent& e) {
-        if (!e.tap) return;
-        main->clickSE();
-        pushSkip();
-    });
-    listen(jisha_btn, engine::EventType::Click, [this](engine::InputEvent& e) {
-        if (!e.tap) return;
-        main->clickSE();
-        // SEAM: Main.call_appJisha_start opens the own-app list with the ads.
-    });
+    listen(skip_btn, engine::EventType::Release, tapListener(*main, [this] { pushSkip(); }));
+    listen(jisha_btn, engine::EventType::Click, tapListener(*main, [] {
+               // SEAM: Main.call_appJisha_start opens the own-app list with the ads.
+           }));
 }
 
 void FrontScene::_start(engine::Value yesterday) {

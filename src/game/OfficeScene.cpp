@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "src/common/MyUtil.h"
+#include "src/common/TapListener.h"
 #include "src/game/GameScene.h"
 #include "src/game/Senden_pop.h"
 #include "src/game/Stock_pop.h"
@@ -124,22 +125,18 @@ void OfficeScene::_init(GameScene& game) {
         listen(menuIn(m), engine::EventType::Release,
                [this, m](engine::InputEvent& e) { pushMenu(m, e); });
     listen(pcMenu ? pcMenu->find("close_btn") : nullptr, engine::EventType::Release,
-           [this](engine::InputEvent& e) {
-               if (!e.tap) return;
-               main->d_clickSE();
-               _window->gotoAndPlay("endFrame");
-           });
-    listen(setting_btn, engine::EventType::Release, [this](engine::InputEvent& e) {
-        if (!e.tap) return;
-        main->clickSE();
-        gameScene->pushSettingBtn();
-    });
-    listen(openWindow_btn, engine::EventType::Release, [this](engine::InputEvent& e) {
-        if (!e.tap) return;
-        main->d_clickSE();
-        _window->visible = true;
-        _window->gotoAndPlay(1);
-    });
+           tapListener(
+               *main, [this] { _window->gotoAndPlay("endFrame"); }, &MainSound::d_clickSE));
+    listen(setting_btn, engine::EventType::Release,
+           tapListener(*main, [this] { gameScene->pushSettingBtn(); }));
+    listen(openWindow_btn, engine::EventType::Release,
+           tapListener(
+               *main,
+               [this] {
+                   _window->visible = true;
+                   _window->gotoAndPlay(1);
+               },
+               &MainSound::d_clickSE));
     listen(eigyou_btn, engine::EventType::Release,
            [this](engine::InputEvent& e) { pushEigyou(e); });
     listen(list_btn, engine::EventType::Release, [this](engine::InputEvent& e) {

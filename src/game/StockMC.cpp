@@ -19,13 +19,6 @@ void StockMC::_init(Stock_pop& list, Main& main, int no, const std::string& rewa
     reward_tmp = rewardTmp;
     stock_tmp = stockTmp;
     if (auto holder = findAs<engine::Container>("gyoshuIcon")) holder->removeAllChildren();
-    if (dust_btn) {
-        dust_btn->on(engine::EventType::Release, [this](engine::InputEvent& e) {
-            if (!e.tap) return;
-            main_->clickSE();
-            list_->call_DeleteDialog(myNo);
-        });
-    }
 }
 
 void StockMC::_setData(int company, int openings) {

@@ -8,7 +8,7 @@ class Main;
 class Stock_pop;
 
 // One row of the stock list: the company's icon, name, rank, fee and openings, and a
-// discard button that asks the list to confirm.
+// discard button (the list listens to it and asks for the confirmation).
 class StockMC : public engine::Clip {
   public:
     explicit StockMC(const engine::ClipContent& layout);

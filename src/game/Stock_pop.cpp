@@ -33,8 +33,10 @@ void Stock_pop::_init(const AdvertOwner& office) {
     if (close_btn) close_btn->y += (main.displaynHeight - main.stageHeight) / 2.0;
     onTap(close_btn, [this] { close(); });
     for (int i = 0; i < kRows; ++i) {
-        if (auto& row = rows[static_cast<size_t>(i)])
+        if (auto& row = rows[static_cast<size_t>(i)]) {
             row->_init(*this, main, i + 1, rewardTmp_, stockTmp_);
+            onTap(row->dust_btn, [this, i] { call_DeleteDialog(i + 1); });
+        }
     }
     if (delete_pop) delete_pop->_init(*this, main, *office.gameScene, rewardTmp_, stockTmp_);
 }

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "src/common/TapListener.h"
 #include "src/shell/Main.h"
 #include "src/shell/MovieClass.h"
 #include "src/shell/SaveData.h"
@@ -16,11 +17,10 @@ TitleScene::TitleScene(const engine::ClipContent& layout, Main& m)
     ed_btn = findAs<engine::Clip>("ed_btn");
     if (_title) {
         subs_.listen(_title, engine::EventType::Release,
-                     [this](engine::InputEvent& e) { onTitleRelease(e); });
+                     tapListener(main, [this] { titleTapped(); }));
         _title->stop();
     }
-    subs_.listen(ed_btn, engine::EventType::Release,
-                 [this](engine::InputEvent& e) { onEndingRelease(e); });
+    subs_.listen(ed_btn, engine::EventType::Release, tapListener(main, [this] { endingTapped(); }));
 }
 
 TitleScene::~TitleScene() {
@@ -111,9 +111,7 @@ void TitleScene::movie_skiped() {
     hidePlayer();
 }
 
-void TitleScene::onTitleRelease(engine::InputEvent& e) {
-    if (!e.tap) return;
-    main.clickSE();
+void TitleScene::titleTapped() {
     if (opB_playFlg)
         play_op(2);
     else {
@@ -122,8 +120,6 @@ void TitleScene::onTitleRelease(engine::InputEvent& e) {
     }
 }
 
-void TitleScene::onEndingRelease(engine::InputEvent& e) {
-    if (!e.tap) return;
-    main.clickSE();
+void TitleScene::endingTapped() {
     if (MovieClass* player = showPlayer()) player->play_movie("Ending", true);
 }

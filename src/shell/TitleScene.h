@@ -40,8 +40,8 @@ class TitleScene : public TopScene {
     bool opB_playFlg = false;
 
   private:
-    void onTitleRelease(engine::InputEvent& e);
-    void onEndingRelease(engine::InputEvent& e);
+    void titleTapped();
+    void endingTapped();
     // Makes the player on first use and puts it on top at (0, 0), shown; null when the
     // layouts lack it.
     MovieClass* showPlayer();
