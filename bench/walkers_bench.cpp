@@ -20,6 +20,7 @@
 #include "src/frontdesk/LayerCheck.h"
 #include "src/frontdesk/Routes.h"
 #include "src/shell/GameApp.h"
+#include "src/shell/GameScene.h"
 #include "src/shell/Main.h"
 #include "support/GameHarness.h"
 
@@ -224,7 +225,7 @@ struct BusyFrontDesk {
         h.main().toGame();
         if (!h.waitLoaded() || !h.main().gameScene) return;
         GameScene& g = *h.main().gameScene;
-        g.orderList = {{3, 10}, {7, 10}, {5, 10}};
+        g.state.orderList = {{3, 10}, {7, 10}, {5, 10}};
         g.toFront(0);
         if (!h.waitFor([&] { return g.frontScene && g.frontScene->isStart(); }, 200)) return;
         f = g.frontScene.get();

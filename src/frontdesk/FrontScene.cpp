@@ -73,9 +73,10 @@ FrontScene::~FrontScene() {
     removeFigures(true);
 }
 
-void FrontScene::_init(GameScene& game) {
-    gameScene = &game;
-    main = &game.main;
+void FrontScene::_init(GameState& gameState, Main& m, GameLinks gameLinks) {
+    state = &gameState;
+    links = std::move(gameLinks);
+    main = &m;
 
     // Edge controls follow the screen edges on taller screens.
     double extra = (main->displaynHeight - main->stageHeight) / 2.0;
@@ -83,9 +84,10 @@ void FrontScene::_init(GameScene& game) {
     for (auto& c : {ksk_btn, skip_btn, phoneMC})
         if (c) c->y += extra;
 
+    if (_header) _header->_init(*state, [this] { return _startFlg; });
     if (_efMC) _efMC->_init(main->scheduler());
     if (service_pop)
-        service_pop->_init({gameScene, [this] { return boostLv; },
+        service_pop->_init({state, main, [this] { return boostLv; },
                             [this](std::shared_ptr<Customer> tg, int i, int r) {
                                 service_end(std::move(tg), i, r);
                             }});
@@ -124,7 +126,7 @@ void FrontScene::wireListeners() {
             if (!e.tap || !_startFlg) return;
             main->clickSE();
             if (!pauseFlg) _pause();
-            gameScene->pushSettingBtn();
+            links.callPushSettingBtn();
             icon_stop();
         });
     }
@@ -146,9 +148,8 @@ void FrontScene::_start(engine::Value yesterday) {
     _reset();
     _startFlg = true;
     main->setMainSound(stageSoundNo);
-    stageLv = gameScene->stageLv;
-    boostLv = gameScene->boostLv;
-    money = gameScene->money;
+    stageLv = state->stageLv;
+    boostLv = state->boostLv;
     header_reload();
     encountTable = main->_tables ? main->_tables->getEncount(stageLv) : std::vector<int>{};
     if (encountTable.empty())
@@ -165,7 +166,7 @@ void FrontScene::_start(engine::Value yesterday) {
     senshuData = std::move(yesterday);
     // SEAM: _setSenshuTEL draws the day's calls from senshuData with the company calls.
     canTobrel();
-    // SEAM: a Tutorial_pop is made here while GameScene.check_tutorialEnd() is false.
+    // SEAM: a Tutorial_pop is made here while the state's check_tutorialEnd() is false.
 }
 
 void FrontScene::_reset() {
@@ -273,7 +274,7 @@ void FrontScene::close_setting() {
 void FrontScene::service_start(std::shared_ptr<Customer> tg) {
     if (!tg) return;
     _pause();
-    engine::Value::ListPtr met = gameScene->char_kaihou;
+    engine::Value::ListPtr met = state->char_kaihou;
     const int tableNo = tg->getTableNo();
     if (met && tableNo >= 0 && static_cast<size_t>(tableNo) < met->size()) {
         if ((*met)[tableNo].toInt() == 0) (*met)[tableNo] = engine::Value(1);
@@ -318,7 +319,7 @@ void FrontScene::service_end(std::shared_ptr<Customer> tg, int selectNo, int res
         tg->emotion(response + 1);
         gotoExit(*tg);
     }
-    const std::vector<OrderEntry>& stock = gameScene->orderList;
+    const std::vector<OrderEntry>& stock = state->orderList;
     if (!tg) {
         std::cerr << "FrontScene: a placement without a seeker is not recorded\n";
     } else if (static_cast<size_t>(selectNo) < stock.size()) {
@@ -343,7 +344,7 @@ void FrontScene::toOffice() {
     if (leavingFlg_) return;  // a second tap during the fade-out
     leavingFlg_ = true;
     // SEAM: Main.ad_fotter._stop() with the ad slots.
-    gameScene->toOffice(true);
+    links.callToOffice(true);
 }
 
 bool FrontScene::check_tutorial(const std::string& frameString, std::function<void()> endFunc) {

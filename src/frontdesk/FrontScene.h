@@ -14,7 +14,8 @@
 #include "engine/platform/Value.h"
 #include "src/frontdesk/Customer.h"
 #include "src/frontdesk/Routes.h"
-#include "src/game/GameScene.h"
+#include "src/game/GameLinks.h"
+#include "src/game/GameState.h"
 
 class Main;
 class HeaderMC;
@@ -25,8 +26,9 @@ class Pitfall;
 class PitfallDrop;
 class ResultMC;
 
-// The front desk through one business day, 17:00 to 24:00 on the game clock. GameScene makes
-// one per day, calls _init and _start, and _remove when the result leads back to the office.
+// The front desk through one business day, 17:00 to 24:00 on the game clock. The game scene
+// makes one per day, calls _init with the game state and its links, then _start, and _remove
+// when the result leads back to the office.
 //
 // Game time counts active frames: frames in which the day runs and nothing holds it (a pause,
 // an open counter service, a call, a tutorial page). A game minute is 11 active frames, 6 in
@@ -51,7 +53,6 @@ class FrontScene : public engine::Clip, public CustomerHost {
     static constexpr int CHAIR_NUM = 12;
     static constexpr int MORNING = 17;
     static constexpr int END_HOUR = 24;
-    static constexpr double GAUGE_WIDTH = 91;
     static constexpr int stageSoundNo = 1;
     static constexpr int PHONE_LIVE_TIME = 140;
     static constexpr int DEFAULT_SPEED = 0;
@@ -69,12 +70,13 @@ class FrontScene : public engine::Clip, public CustomerHost {
     explicit FrontScene(const engine::ClipContent& layout);
     ~FrontScene() override;
 
-    // --- called by GameScene ---
-    void _init(GameScene& game);
+    // --- called by the game scene ---
+    void _init(GameState& state, Main& main, GameLinks links);
     // senshuData: a copy of yesterday's placements as [seeker, company] pairs.
     void _start(engine::Value senshuData);
     void _remove();
-    // Redraws the header; the texts only while the day runs (and forcebly is false).
+    // Redraws the header; the texts only while the day runs (and forcebly is false). The
+    // state's values redraw on each change by themselves.
     void header_reload(bool forcebly = false);
     bool isStart() const { return _startFlg; }
     bool isPause() const { return pauseFlg; }
@@ -144,11 +146,11 @@ class FrontScene : public engine::Clip, public CustomerHost {
     bool isTutorialShowing() const;
 
     // --- state ---
-    GameScene* gameScene = nullptr;
+    GameState* state = nullptr;
+    GameLinks links;
     Main* main = nullptr;
     int stageLv = 1;
     int boostLv = 0;
-    double money = 0;
     int HOUR = MORNING;
     int MINUTE = 0;
     int secCnt = 0;

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "src/common/MyUtil.h"
 #include "src/frontdesk/AutoDoor.h"
 #include "src/frontdesk/EffectClass.h"
 #include "src/frontdesk/FrontScene.h"
@@ -11,7 +10,6 @@
 #include "src/frontdesk/ResultMC.h"
 #include "src/frontdesk/Service_pop.h"
 #include "src/shell/Main.h"
-#include "src/shell/Tables.h"
 
 void FrontScene::onFrame() {
     floorStep();
@@ -19,7 +17,7 @@ void FrontScene::onFrame() {
     if (service_pop && service_pop->isServicing()) return;
     front_status_check();
     timeCheck();
-    header_reload();
+    if (_header) _header->showDay(TIMESTR, tobrelKigyouArray.size(), MAX_LEND_NUM);
     auto_start();
     if (HOUR >= END_HOUR) {
         if (PHONE_STATUS == 1) setPhoneStatus(0);  // silently: nobody may answer now
@@ -72,7 +70,7 @@ void FrontScene::setKskMode(int mode) {
 }
 
 bool FrontScene::hasNoOpenings() const {
-    const std::vector<OrderEntry>& stock = gameScene->orderList;
+    const std::vector<OrderEntry>& stock = state->orderList;
     return std::none_of(stock.begin(), stock.end(),
                         [](const OrderEntry& e) { return e.openings > 0; });
 }
@@ -167,15 +165,14 @@ void FrontScene::_end() {
         _efMC->call_endMC([this] { notify_finish_endMC(); });
     }
     icon_stop();
-    dayResult = gameScene->resultCalc(tobrelKigyouArray, arrestFlg);
+    dayResult = state->resultCalc(tobrelKigyouArray, arrestFlg);
     // Before the reward and the coins go to the money: the screen shows them apart.
-    if (_rsMC) _rsMC->setResult(gameScene->chukai, battleBonus, coin_val, dayResult);
+    if (_rsMC) _rsMC->setResult(state->chukai, battleBonus, coin_val, dayResult);
     for (double* extra : {&battleBonus, &coin_val}) {
         if (*extra == 0) continue;
-        gameScene->money += *extra;
-        gameScene->totalReward += *extra;
+        state->addEarnings(*extra);
         *extra = 0;
-        gameScene->_save();
+        state->_save();
     }
 }
 
@@ -199,30 +196,9 @@ void FrontScene::notify_finish_endMC() {
 
 void FrontScene::header_reload(bool forcebly) {
     if (!_header) return;
-    HeaderMC& h = *_header;
-    if (_startFlg && !forcebly && gameScene) {
-        if (h.day_txt) h.day_txt->text = std::to_string(std::min(gameScene->days, 999));
-        if (h.money_txt) h.money_txt->text = MyUtil::converYenString(money) + "円";
-        if (h.norma_txt)
-            h.norma_txt->text =
-                std::to_string(tobrelKigyouArray.size()) + "/" + std::to_string(MAX_LEND_NUM);
-        if (h.hyokaIcon) h.hyokaIcon->gotoAndStop(gameScene->getRiskLv());
-        if (h.timer_txt) h.timer_txt->text = TIMESTR;
-        if (h._masker)
-            h._masker->setWidth(GAUGE_WIDTH * gameScene->risk_point.get() / GameScene::RISK_MAX);
+    if (_startFlg && !forcebly && state) {
+        _header->showState(*state);
+        _header->showDay(TIMESTR, tobrelKigyouArray.size(), MAX_LEND_NUM);
     }
-    int bairitsu = Tables::getBoostBairitsu(boostLv);
-    uint32_t colour = bairitsu > 1 ? 0xFFFFCC00u : 0xFFFFFFFFu;
-    if (h.bairitsu_txt) {
-        h.bairitsu_txt->text = std::to_string(bairitsu) + "倍";
-        h.bairitsu_txt->format.color = colour;
-    }
-    // The label keeps the text the layout gave it; only its colour follows the multiplier.
-    if (h.bairitsu_str_txt) h.bairitsu_str_txt->format.color = colour;
-    if (h.setting_btn) {
-        double m = _startFlg ? 1.0 : 0.5;
-        h.setting_btn->colorTransform.redMultiplier = m;
-        h.setting_btn->colorTransform.greenMultiplier = m;
-        h.setting_btn->colorTransform.blueMultiplier = m;
-    }
+    _header->showBoost(boostLv, _startFlg);
 }

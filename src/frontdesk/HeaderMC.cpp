@@ -1,8 +1,12 @@
 #include "src/frontdesk/HeaderMC.h"
 
+#include <algorithm>
 #include <iostream>
 
+#include "src/common/MyUtil.h"
+#include "src/game/GameState.h"
 #include "src/shell/SymbolClasses.h"
+#include "src/shell/Tables.h"
 
 VELMORA_SYMBOL_CLASS(HeaderMC);
 
@@ -33,5 +37,41 @@ HeaderMC::HeaderMC(const engine::ClipContent& layout) : Clip(layout) {
     if (stampMC) {
         stampMC->gotoAndStop(1);
         stampMC->visible = false;
+    }
+}
+
+void HeaderMC::_init(const GameState& state, std::function<bool()> showing) {
+    stateChanged_ = state.onChange([this, &state, showing = std::move(showing)] {
+        if (!showing || showing()) showState(state);
+    });
+}
+
+void HeaderMC::showState(const GameState& state) {
+    ++stateDraws_;
+    if (day_txt) day_txt->text = std::to_string(std::min(state.days(), 999));
+    if (money_txt) money_txt->text = MyUtil::converYenString(state.money()) + "円";
+    if (hyokaIcon) hyokaIcon->gotoAndStop(state.getRiskLv());
+    if (_masker) _masker->setWidth(GAUGE_WIDTH * state.risk_point() / GameState::RISK_MAX);
+}
+
+void HeaderMC::showDay(const std::string& clock, size_t placed, size_t maxPlaced) {
+    if (norma_txt) norma_txt->text = std::to_string(placed) + "/" + std::to_string(maxPlaced);
+    if (timer_txt) timer_txt->text = clock;
+}
+
+void HeaderMC::showBoost(int boostRank, bool started) {
+    int bairitsu = Tables::getBoostBairitsu(boostRank);
+    uint32_t colour = bairitsu > 1 ? 0xFFFFCC00u : 0xFFFFFFFFu;
+    if (bairitsu_txt) {
+        bairitsu_txt->text = std::to_string(bairitsu) + "倍";
+        bairitsu_txt->format.color = colour;
+    }
+    // The label keeps the text the layout gave it; only its colour follows the multiplier.
+    if (bairitsu_str_txt) bairitsu_str_txt->format.color = colour;
+    if (setting_btn) {
+        double m = started ? 1.0 : 0.5;
+        setting_btn->colorTransform.redMultiplier = m;
+        setting_btn->colorTransform.greenMultiplier = m;
+        setting_btn->colorTransform.blueMultiplier = m;
     }
 }

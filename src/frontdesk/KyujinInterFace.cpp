@@ -247,7 +247,7 @@ void KyujinInterFace::fillPlates(int slot, const OrderEntry& e, bool match) {
     setHtml(numMC[i], "num_txt", openingsHtml(e.openings));
     setText(numMC[i], "name_txt", t.getKigyouName(e.kigyouNo));
     if (numMC[i]) show(numMC[i]->find("matchMC"), match);
-    int rate = service_->gameScene().getSeikouritsu(service_->targetTableNo, e.kigyouNo);
+    int rate = service_->state().getSeikouritsu(service_->targetTableNo, e.kigyouNo);
     setText(sucessMC[i], "per_txt", std::to_string(rate) + "%");
     setText(sucessMC[i], "reward_txt",
             MyUtil::converYenString(static_cast<double>(t.getHoushu(e.kigyouNo))) + "円");
@@ -256,7 +256,7 @@ void KyujinInterFace::fillPlates(int slot, const OrderEntry& e, bool match) {
 void KyujinInterFace::fillBox(int slot, const OrderEntry& e) {
     if (!seikouritsuBox) return;
     (void)slot;
-    GameScene& game = service_->gameScene();
+    GameState& game = service_->state();
     int rate = game.getSeikouritsu(service_->targetTableNo, e.kigyouNo);
     int boost = service_->boostLv;
     // The whole product, unrounded: the judgement pays it rounded down to thousands.

@@ -8,7 +8,7 @@
 #include "engine/anim/Tween.h"
 #include "engine/display/TextField.h"
 #include "src/common/Popup.h"
-#include "src/game/GameScene.h"
+#include "src/game/GameState.h"
 
 class Main;
 class Service_pop;

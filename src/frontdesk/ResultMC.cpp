@@ -61,7 +61,7 @@ void ResultMC::setResult(double fees, double battleBonus, double coins,
     TOBREL_NUM = static_cast<int>(rows.size());
     TOTAL = toInt32(fees + battleBonus + coins);
     newRecordFlg = false;
-    GameScene* game = frontScene ? frontScene->gameScene : nullptr;
+    GameState* game = frontScene ? frontScene->state : nullptr;
     RISKLV = game ? game->getRiskLv() : 1;
     if (game && game->isMaxResult(TOTAL)) newRecordFlg = true;
     if (_animation && _animation->recordMC) _animation->recordMC->visible = false;

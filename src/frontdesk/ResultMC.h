@@ -9,7 +9,7 @@
 #include "src/frontdesk/FrontScene.h"
 #include "src/frontdesk/ResultAnimation.h"
 #include "src/frontdesk/Shousai_pop.h"
-#include "src/game/GameScene.h"
+#include "src/game/GameState.h"
 
 class Main;
 

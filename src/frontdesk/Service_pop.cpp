@@ -21,11 +21,11 @@ Service_pop::~Service_pop() = default;
 
 void Service_pop::_init(ServiceOwner owner) {
     owner_ = std::move(owner);
-    if (!owner_.gameScene) {
+    if (!owner_.state || !owner_.main) {
         std::cerr << "Service_pop: _init without a game\n";
         return;
     }
-    main = &owner_.gameScene->main;
+    main = owner_.main;
     attach(main->services());
     if (kyujin_interface) kyujin_interface->_init(*this);
     if (charTalk) charTalk->_init(*this);
@@ -72,7 +72,7 @@ void Service_pop::_selected(int slot) {
         return;
     }
     int company = stock[static_cast<size_t>(index)].kigyouNo;
-    gameScene().useStock(index);
+    state().useStock(index);
     charTalk->_after(company);
 }
 
@@ -92,5 +92,5 @@ void Service_pop::_end(int response) {
 }
 
 std::vector<OrderEntry>& Service_pop::getOrder() {
-    return owner_.gameScene ? owner_.gameScene->orderList : empty_;
+    return owner_.state ? owner_.state->orderList : empty_;
 }

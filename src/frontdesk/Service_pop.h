@@ -5,7 +5,7 @@
 
 #include "src/common/Popup.h"
 #include "src/frontdesk/ServiceOwner.h"
-#include "src/game/GameScene.h"
+#include "src/game/GameState.h"
 
 class Main;
 class Customer;
@@ -36,12 +36,12 @@ class Service_pop : public Popup {
     void _selected(int slot);
     void _deny();
     void _end(int response);
-    // The job-order stock itself (GameScene::orderList), not a copy.
+    // The job-order stock itself (GameState::orderList), not a copy.
     std::vector<OrderEntry>& getOrder();
     // The stock position of a slot on the chooser's current page.
     int indexOf(int slot) const;
 
-    GameScene& gameScene() { return *owner_.gameScene; }
+    GameState& state() { return *owner_.state; }
 
     std::shared_ptr<CharTalk> charTalk;
     std::shared_ptr<KyujinInterFace> kyujin_interface;

@@ -63,8 +63,8 @@ void Shousai_pop::setShousai(std::vector<DayResultRow> rows) {
 }
 
 void Shousai_pop::reload() {
-    if (!main_ || !owner_ || !owner_->frontScene || !owner_->frontScene->gameScene) return;
-    GameScene& game = *owner_->frontScene->gameScene;
+    if (!main_ || !owner_ || !owner_->frontScene || !owner_->frontScene->state) return;
+    GameState& game = *owner_->frontScene->state;
     for (int i = 0; i < ROWS; ++i) {
         if (!_list[i]) continue;
         size_t k = static_cast<size_t>((pageNo - 1) * ROWS + i);

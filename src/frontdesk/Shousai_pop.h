@@ -8,7 +8,7 @@
 #include "engine/display/Event.h"
 #include "src/common/Popup.h"
 #include "src/frontdesk/ShousaiMC.h"
-#include "src/game/GameScene.h"
+#include "src/game/GameState.h"
 
 class Main;
 class ResultMC;

@@ -3,13 +3,17 @@
 #include <functional>
 #include <string>
 
-class GameScene;
+class GameState;
+class Main;
 
 // What the advertising window and the stock list ask of the office that places them. The
 // office fills it with its own methods when it wires them (_init); a call left empty does
 // nothing, and an empty check_tutorial answers true (no overlay).
 struct AdvertOwner {
-    GameScene* gameScene = nullptr;
+    GameState* state = nullptr;
+    Main* main = nullptr;
+    // The office's payment: takes the money, rings and shows the bills.
+    std::function<void(double price)> payMoney;
     // Shows the topic while it is unread; answers whether it had been read.
     std::function<bool(const std::string& frameString, std::function<void()> endFunc)>
         check_tutorial;
@@ -19,6 +23,9 @@ struct AdvertOwner {
 
     bool askTutorial(const std::string& topic) const {
         return check_tutorial ? check_tutorial(topic, {}) : true;
+    }
+    void callPayMoney(double price) const {
+        if (payMoney) payMoney(price);
     }
     void callSendenClose() const {
         if (sendenClose) sendenClose();

@@ -1,6 +1,6 @@
 #include "src/game/Delete_pop.h"
 
-#include "src/game/GameScene.h"
+#include "src/game/GameState.h"
 #include "src/game/OrderCard.h"
 #include "src/game/Stock_pop.h"
 #include "src/shell/Main.h"
@@ -21,7 +21,7 @@ Delete_pop::~Delete_pop() {
         if (t) t->pause();
 }
 
-void Delete_pop::_init(Stock_pop& list, Main& main, GameScene& game, const std::string& rewardTmp,
+void Delete_pop::_init(Stock_pop& list, Main& main, GameState& game, const std::string& rewardTmp,
                        const std::string& stockTmp) {
     attach(main.services());
     list_ = &list;

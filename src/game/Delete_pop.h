@@ -7,7 +7,7 @@
 #include "src/common/Popup.h"
 
 class Main;
-class GameScene;
+class GameState;
 class Stock_pop;
 
 // Asks whether to discard one order of the stock. Yes throws the card away and, when the
@@ -17,7 +17,7 @@ class Delete_pop : public Popup {
     explicit Delete_pop(const engine::ClipContent& layout);
     ~Delete_pop() override;
 
-    void _init(Stock_pop& list, Main& main, GameScene& game, const std::string& rewardTmp,
+    void _init(Stock_pop& list, Main& main, GameState& game, const std::string& rewardTmp,
                const std::string& stockTmp);
     // Fills the card from the stock entry at index (0-based).
     void _setData(int index);
@@ -37,7 +37,7 @@ class Delete_pop : public Popup {
 
     Stock_pop* list_ = nullptr;
     Main* main_ = nullptr;
-    GameScene* game_ = nullptr;
+    GameState* game_ = nullptr;
     std::string rewardTmp_, stockTmp_;
     std::shared_ptr<engine::TweenGroup> bounceIn_, throwAway_;
     bool throwing_ = false;

@@ -28,7 +28,7 @@ Ichiran_pop::~Ichiran_pop() {
 void Ichiran_pop::_init(Senden_pop& senden, const AdvertOwner& office) {
     senden_ = &senden;
     office_ = office;
-    main_ = &office.gameScene->main;
+    main_ = office.main;
     Main& main = *main_;
     attach(main.services());
     if (close_btn) close_btn->y += (main.displaynHeight - main.stageHeight) / 2.0;
@@ -82,7 +82,7 @@ void Ichiran_pop::fillRow() {
     _list1->visible = company > 0;
     if (company <= 0) return;
     Main& main = *main_;
-    GameScene& game = *office_.gameScene;
+    GameState& game = *office_.state;
     const Tables& t = *main._tables;
     const engine::Container& row = *_list1;
 

@@ -5,7 +5,6 @@
 
 #include "src/common/MyUtil.h"
 #include "src/common/TapListener.h"
-#include "src/game/GameScene.h"
 #include "src/game/Senden_pop.h"
 #include "src/game/Stock_pop.h"
 #include "src/shell/Main.h"
@@ -88,10 +87,12 @@ void OfficeScene::listen(const engine::DisplayPtr& obj, engine::EventType type,
 
 // --- building and opening ---
 
-void OfficeScene::_init(GameScene& game) {
-    gameScene = &game;
-    main = &game.main;
+void OfficeScene::_init(GameState& gameState, Main& m, GameLinks gameLinks) {
+    state = &gameState;
+    links = std::move(gameLinks);
+    main = &m;
     so = main->so.get();
+    stateChanged_ = state->onChange([this] { header_reload(); });
 
     double edge = (main->displaynHeight - main->stageHeight) / 2.0;
     if (eigyou_btn) eigyou_btn->y += edge;
@@ -100,7 +101,9 @@ void OfficeScene::_init(GameScene& game) {
     // DIALOG SEAM: repayment, slush money, roulette, renovation, advertising, stock list and
     // the warning are wired here, in that order, with _init(*this) once their classes exist.
     AdvertOwner advert;
-    advert.gameScene = gameScene;
+    advert.state = state;
+    advert.main = main;
+    advert.payMoney = [this](double price) { payMoney(price); };
     advert.check_tutorial = [this](const std::string& t, std::function<void()> endFunc) {
         return check_tutorial(t, std::move(endFunc));
     };
@@ -128,7 +131,7 @@ void OfficeScene::_init(GameScene& game) {
            tapListener(
                *main, [this] { _window->gotoAndPlay("endFrame"); }, &MainSound::d_clickSE));
     listen(setting_btn, engine::EventType::Release,
-           tapListener(*main, [this] { gameScene->pushSettingBtn(); }));
+           tapListener(*main, [this] { links.callPushSettingBtn(); }));
     listen(openWindow_btn, engine::EventType::Release,
            tapListener(
                *main,
@@ -170,8 +173,8 @@ void OfficeScene::_start(bool fromFront) {
     main->setMainSound(2);
     if (cursorTw) cursorTw->play();
 
-    if (gameScene->rouletteSpan <= 0) {
-        gameScene->rouletteSpan = 0;
+    if (state->rouletteSpan <= 0) {
+        state->rouletteSpan = 0;
         rouletteFlg = true;
     } else {
         rouletteFlg = false;
@@ -180,7 +183,7 @@ void OfficeScene::_start(bool fromFront) {
     // REVIEW SEAM: from day 4 on, once the footer banner has shown a good page and the
     // record's reviewFlg is 0, the review prompt opens here, below the topmost child.
 
-    if (!gameScene->check_tutorialEnd() && !tutorial_pop && makeTutorial) {
+    if (!state->check_tutorialEnd() && !tutorial_pop && makeTutorial) {
         tutorial_pop = makeTutorial();
         if (tutorial_pop) {
             tutorial_pop->_init(*main);
@@ -197,11 +200,13 @@ void OfficeScene::_start(bool fromFront) {
     fromFrontFlg = fromFront;
     if (fromFrontFlg) startCountUp();
 
-    if (gameScene->days > 1) check_tutorial("secondDay");
+    if (state->days() > 1) check_tutorial("secondDay");
+    header_reload();
 }
 
 void OfficeScene::_remove() {
     subs_.reset();
+    stateChanged_.reset();
     if (cursorTw) {
         cursorTw->clearOnComplete();
         if (cursorTw->isPlaying()) cursorTw->stop();
@@ -234,13 +239,14 @@ bool OfficeScene::menuOpen() const {
 // --- the header ---
 
 void OfficeScene::header_reload() {
-    if (!gameScene) return;
-    if (day_txt) day_txt->text = std::to_string(gameScene->days);
-    if (debt_txt) debt_txt->text = yen(gameScene->paid);
-    if (money_txt && !fromFrontFlg) money_txt->text = yen(gameScene->money);
-    risk_point = gameScene->risk_point;
-    if (gauge && masker) masker->setWidth(gauge->width() * risk_point / GameScene::RISK_MAX);
-    int lv = gameScene->getRiskLv();
+    if (!state) return;
+    ++headerDraws_;
+    if (day_txt) day_txt->text = std::to_string(state->days());
+    if (debt_txt) debt_txt->text = yen(state->paid());
+    if (money_txt && !fromFrontFlg) money_txt->text = yen(state->money());
+    risk_point = state->risk_point();
+    if (gauge && masker) masker->setWidth(gauge->width() * risk_point / GameState::RISK_MAX);
+    int lv = state->getRiskLv();
     if (hyokaIcon) hyokaIcon->gotoAndStop(lv);
     if (warnMC) {
         warnMC->visible = lv >= 4;
@@ -252,7 +258,12 @@ void OfficeScene::header_reload() {
 }
 
 void OfficeScene::payMoney(double val) {
-    gameScene->payMoney(val);
+    state->addMoney(-val);
+    main->hensai2SE();
+    if (billEffect) {
+        billEffect->visible = true;
+        billEffect->gotoAndPlay(1);
+    }
 }
 
 // --- per frame ---
@@ -270,8 +281,8 @@ void OfficeScene::statusCheck() {
             junbi_icon->gotoAndStop(1);
     }
     if (auto blink = menuIn(kSenden)) {
-        bool on = tutorial_pop && gameScene->days <= 1 && tutorial_pop->view() &&
-                  !tutorial_pop->view()->visible && gameScene->orderList.empty();
+        bool on = tutorial_pop && state->days() <= 1 && tutorial_pop->view() &&
+                  !tutorial_pop->view()->visible && state->orderList.empty();
         if (on)
             blink->play();
         else
@@ -280,12 +291,12 @@ void OfficeScene::statusCheck() {
 }
 
 void OfficeScene::startCountUp() {
-    double before = gameScene->BEFORE_HAVE_MONEY;
+    double before = state->BEFORE_HAVE_MONEY;
     if (money_txt) {
         money_txt->text = yen(before);
         money_txt->visible = false;
     }
-    newGetVal = gameScene->money - before;
+    newGetVal = state->money() - before;
     OLD_VALUE = before;
     roll_FrNum = static_cast<int64_t>(std::ceil(newGetVal / 24));
     if (flash_txt) flash_txt->text = "+" + yen(newGetVal);
@@ -301,7 +312,7 @@ void OfficeScene::countUpStep() {
         OLD_VALUE += static_cast<double>(roll_FrNum);
     }
     // The target is read every frame: money spent meanwhile is counted in.
-    double target = gameScene->money;
+    double target = state->money();
     if (OLD_VALUE < target) {
         if (money_txt) money_txt->text = MyUtil::converFixYenString(OLD_VALUE) + "円";
         return;
@@ -361,21 +372,20 @@ void OfficeScene::pushSound(engine::InputEvent& e) {
 void OfficeScene::pushEigyou(engine::InputEvent& e) {
     if (!e.tap) return;
     if (!tuto_eigyoOkFlg) return;
-    if (gameScene->days <= 1) {
-        if (gameScene->money < static_cast<double>(main->_tables->getSendenLowCost(0))) {
+    if (state->days() <= 1) {
+        if (state->money() < static_cast<double>(main->_tables->getSendenLowCost(0))) {
             check_tutorial("lostMoney");
-            gameScene->money += 30000;
-            gameScene->header_reload();
+            state->addMoney(30000);
             return;
         }
-        if (gameScene->orderList.empty()) {
+        if (state->orderList.empty()) {
             main->cancelSE();
             return;
         }
     }
     main->d_clickSE();
     bool anyOpening = false;
-    for (const OrderEntry& o : std::vector<OrderEntry>(gameScene->orderList))
+    for (const OrderEntry& o : std::vector<OrderEntry>(state->orderList))
         if (o.openings > 0) anyOpening = true;
     if (!anyOpening) {
         // DIALOG SEAM: the no-openings warning opens here; its yes goes to the roulette when
@@ -392,7 +402,7 @@ void OfficeScene::pushEigyou(engine::InputEvent& e) {
 }
 
 void OfficeScene::toFront(int boostRank) {
-    gameScene->toFront(boostRank);
+    links.callToFront(boostRank);
 }
 
 // --- dialogs closing ---
@@ -402,7 +412,7 @@ void OfficeScene::childClose() {
 }
 
 void OfficeScene::sendenClose() {
-    if (!gameScene->orderList.empty() && !check_tutorial("trush", [this] { trushClose(); })) return;
+    if (!state->orderList.empty() && !check_tutorial("trush", [this] { trushClose(); })) return;
     childClose();
 }
 
@@ -442,7 +452,7 @@ void OfficeScene::tutorialChecker() {
     };
     dimPictures(true);
     tutorialStatus = {1, 0, 0, 0};
-    if (!tutorial_pop->wasReadTutorial("senden") || gameScene->days <= 1) return;
+    if (!tutorial_pop->wasReadTutorial("senden") || state->days() <= 1) return;
     if (tutorial_pop->wasReadTutorial("secondDay")) {
         openAll();
         dimPictures(false);

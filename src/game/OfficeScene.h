@@ -13,8 +13,9 @@
 #include "engine/display/Clip.h"
 #include "engine/display/ColorTransform.h"
 #include "engine/display/TextField.h"
+#include "src/game/GameLinks.h"
+#include "src/game/GameState.h"
 
-class GameScene;
 class Main;
 namespace engine {
 class KeyValueRecord;
@@ -39,11 +40,14 @@ class OfficeScene : public engine::Clip {
     ~OfficeScene() override;
 
     // --- called by the game scene ---
-    void _init(GameScene& game);
+    // The header redraws on every change of the state from here until _remove.
+    void _init(GameState& state, Main& main, GameLinks links);
     // fromFront: the office follows a business day, so the money counts up.
     void _start(bool fromFront);
     void _remove();
+    // Writes the header from the state (the money only outside the count-up).
     void header_reload();
+    int headerDraws() const { return headerDraws_; }  // how often header_reload has run
 
     // --- called by the office's dialogs ---
     void childClose();
@@ -52,6 +56,7 @@ class OfficeScene : public engine::Clip {
     bool check_tutorial(const std::string& frameString, std::function<void()> endFunc = {});
     void tutorial_end();
     void toFront(int boostRank = 0);
+    // The office's one way to spend: takes the money (no check), rings and shows the bills.
     void payMoney(double val);
 
     // --- called by the timelines ---
@@ -61,7 +66,8 @@ class OfficeScene : public engine::Clip {
     // Makes the tutorial overlay when the office opens (none is made while it is empty).
     std::function<std::shared_ptr<OfficeTutorial>()> makeTutorial;
 
-    GameScene* gameScene = nullptr;
+    GameState* state = nullptr;
+    GameLinks links;
     Main* main = nullptr;
     engine::KeyValueRecord* so = nullptr;
 
@@ -120,4 +126,6 @@ class OfficeScene : public engine::Clip {
     std::shared_ptr<engine::Clip> gauge, hyokaIcon, warnMC, flashMC, billEffect;
     engine::DisplayPtr masker, setting_btn;
     engine::Subscriptions subs_;
+    engine::Signal::Connection stateChanged_;
+    int headerDraws_ = 0;
 };

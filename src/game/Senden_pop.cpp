@@ -34,7 +34,7 @@ Senden_pop::Senden_pop(const engine::ClipContent& layout)
 
 void Senden_pop::_init(const AdvertOwner& office) {
     office_ = office;
-    Main& main = office.gameScene->main;
+    Main& main = *office.main;
     attach(main.services(),
            {[this] { office_.askTutorial("senden"); }, [this] { office_.callSendenClose(); }});
     if (sendMC) sendMC->_init(main);
@@ -58,9 +58,9 @@ void Senden_pop::_start() {
 }
 
 void Senden_pop::refresh() {
-    GameScene& game = *office_.gameScene;
+    const GameState& game = *office_.state;
     const Tables& t = services().tables;
-    paidLv = t.getPaidLv(game.paid);
+    paidLv = t.getPaidLv(game.paid());
     orderList = game.orderList;
     LOW_COST = static_cast<double>(t.getSendenLowCost(paidLv));
     HIGH_COST = static_cast<double>(t.getSendenHighCost(paidLv));
@@ -84,7 +84,7 @@ void Senden_pop::refresh() {
             *c.btn, "cost_txt",
             order_card::fillTemplate(costTmp_, "AAAA", MyUtil::converYenString(c.cost)));
         order_card::setText(*c.btn, "rank_txt", c.ranks);
-        c.btn->colorTransform = full || c.cost > game.money ? dimmed : normal;
+        c.btn->colorTransform = full || c.cost > game.money() ? dimmed : normal;
     }
 }
 
@@ -98,10 +98,9 @@ void Senden_pop::buy(int campaign) {
         call_cannotMC();
         return;
     }
-    GameScene& game = *office_.gameScene;
     double price = campaign == 2 ? HIGH_COST : LOW_COST;
-    if (game.money < price) return;
-    game.payMoney(price);
+    if (office_.state->money() < price) return;
+    office_.callPayMoney(price);
     services().sound.d_clickSE();
     selectNo = campaign;
     if (sendMC) {
@@ -112,7 +111,7 @@ void Senden_pop::buy(int campaign) {
 }
 
 void Senden_pop::sendingEnded() {
-    GameScene& game = *office_.gameScene;
+    GameState& game = *office_.state;
     OrderEntry order = game.getOrder(selectNo);
     if (shosai_pop) shosai_pop->_start(selectNo, order);
     // One save keeps the payment, the new order and the company's seen flag together.

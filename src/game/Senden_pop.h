@@ -9,7 +9,7 @@
 #include "engine/display/TextField.h"
 #include "src/common/Popup.h"
 #include "src/game/AdvertOwner.h"
-#include "src/game/GameScene.h"
+#include "src/game/GameState.h"
 
 class SendMC;
 class Ichiran_pop;

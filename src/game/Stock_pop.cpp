@@ -28,7 +28,7 @@ Stock_pop::Stock_pop(const engine::ClipContent& layout) : Popup(layout) {
 
 void Stock_pop::_init(const AdvertOwner& office) {
     office_ = office;
-    Main& main = office.gameScene->main;
+    Main& main = *office.main;
     attach(main.services(), {{}, [this] { office_.callChildClose(); }});
     if (close_btn) close_btn->y += (main.displaynHeight - main.stageHeight) / 2.0;
     onTap(close_btn, [this] { close(); });
@@ -38,7 +38,7 @@ void Stock_pop::_init(const AdvertOwner& office) {
             onTap(row->dust_btn, [this, i] { call_DeleteDialog(i + 1); });
         }
     }
-    if (delete_pop) delete_pop->_init(*this, main, *office.gameScene, rewardTmp_, stockTmp_);
+    if (delete_pop) delete_pop->_init(*this, main, *office.state, rewardTmp_, stockTmp_);
 }
 
 engine::DisplayPtr Stock_pop::piece(const std::string& name) const {
@@ -53,7 +53,7 @@ void Stock_pop::_start() {
 
 void Stock_pop::_reload() {
     if (!attached()) return;
-    orderList = office_.gameScene->orderList;
+    orderList = office_.state->orderList;
     for (const char* ex : {"expander_ex1", "expander_ex2"})
         if (auto p = piece(ex)) p->visible = false;
     if (zeroMC) zeroMC->visible = orderList.empty();
@@ -82,6 +82,6 @@ void Stock_pop::call_DeleteDialog(int no) {
 
 void Stock_pop::_dust(int index) {
     services().sound.trushSE();
-    office_.gameScene->_deleteStock(index);
+    office_.state->_deleteStock(index);
     _reload();
 }

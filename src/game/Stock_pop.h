@@ -6,7 +6,7 @@
 
 #include "src/common/Popup.h"
 #include "src/game/AdvertOwner.h"
-#include "src/game/GameScene.h"
+#include "src/game/GameState.h"
 
 class StockMC;
 class Delete_pop;

@@ -1,6 +1,6 @@
 #include "src/menu/SettingPanel.h"
 
-#include "src/game/GameScene.h"
+#include "src/shell/GameScene.h"
 #include "src/shell/Main.h"
 #include "src/shell/SymbolClasses.h"
 

@@ -4,8 +4,8 @@
 #include <cstdio>
 
 #include "src/common/MyUtil.h"
-#include "src/game/GameScene.h"
 #include "src/shell/DeviceGeometry.h"
+#include "src/shell/GameScene.h"
 #include "src/shell/SaveData.h"
 #include "src/shell/TitleScene.h"
 

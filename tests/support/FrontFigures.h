@@ -8,7 +8,7 @@
 #include "src/frontdesk/Customer.h"
 #include "src/frontdesk/FrontScene.h"
 #include "src/frontdesk/LayerCheck.h"
-#include "src/game/GameScene.h"
+#include "src/shell/GameScene.h"
 #include "support/GameHarness.h"
 
 // A figure of the front desk's pool made as an arrival makes it (below the door, in the pool's
@@ -30,7 +30,7 @@ inline std::shared_ptr<Customer> placeFigure(GameHarness& h, FrontScene& f, int 
 // day has started (before its first active frame), or null when it did not start in time.
 inline FrontScene* openDay(GameHarness& h, GameScene& game, std::vector<OrderEntry> stock,
                            int boost = 0, int maxFrames = 200) {
-    game.orderList = std::move(stock);
+    game.state.orderList = std::move(stock);
     game.toFront(boost);
     bool started =
         h.waitFor([&] { return game.frontScene && game.frontScene->isStart(); }, maxFrames);

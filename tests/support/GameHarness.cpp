@@ -9,7 +9,7 @@
 #include "engine/platform/JsonFileStore.h"
 #include "engine/render/Fonts.h"
 #include "engine/render/Offscreen.h"
-#include "src/game/GameScene.h"
+#include "src/shell/GameScene.h"
 
 GameHarness::GameHarness(Setup setup) {
     static bool fontsInstalled = [] {

@@ -15,7 +15,7 @@
 #include "src/frontdesk/LayerCheck.h"
 #include "src/frontdesk/ResultMC.h"
 #include "src/frontdesk/Service_pop.h"
-#include "src/game/GameScene.h"
+#include "src/shell/GameScene.h"
 #include "src/shell/Tables.h"
 #include "support/FrontFigures.h"
 #include "support/GameHarness.h"
@@ -55,10 +55,10 @@ class Arrivals : public ::testing::Test {
         Service_pop& pop = *f->service_pop;
         int index = -1;
         if (served++ % 2 == 0)
-            for (size_t i = 0; i < game->orderList.size() && index < 0; ++i)
-                if (game->orderList[i].openings > 0) index = static_cast<int>(i);
+            for (size_t i = 0; i < game->state.orderList.size() && index < 0; ++i)
+                if (game->state.orderList[i].openings > 0) index = static_cast<int>(i);
         if (index >= 0) {
-            game->useStock(index);  // as the chooser's introduction does
+            game->state.useStock(index);  // as the chooser's introduction does
             ++introduced;
         } else {
             ++refused;

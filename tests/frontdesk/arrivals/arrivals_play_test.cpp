@@ -96,7 +96,7 @@ TEST_F(ArrivalsPlay, MidDayScreenshot) {
 
 // Three business days in a row in fast mode, from the office and back each time.
 TEST_F(ArrivalsPlay, ThreeDaysInFastMode) {
-    const int firstDay = game->days;
+    const int firstDay = game->state.days();
     long frames = 0;
     double seconds = 0;
     for (int d = 0; d < 3; ++d) {
@@ -115,7 +115,7 @@ TEST_F(ArrivalsPlay, ThreeDaysInFastMode) {
         ASSERT_TRUE(h.waitFor([&] { return game->officeScene != nullptr; }, 300));
         h.step(30);
     }
-    EXPECT_EQ(game->days, firstDay + 3);
+    EXPECT_EQ(game->state.days(), firstDay + 3);
     std::printf("three fast days: %ld frames, %.3f ms a frame (logic, test checks included)\n",
                 frames, frames ? 1000.0 * seconds / frames : 0.0);
 }

@@ -139,7 +139,7 @@ TEST_F(Arrivals, ApplicantsTakeAFreeCounterOtherwiseAChairAndNobodyWaitsWithoutO
     // The first reaches the counter; the clerk introduces it and it leaves, and the oldest
     // waiting applicant leaves its chair for the counter.
     ASSERT_TRUE(h.waitFor([&] { return f.FRONT_STATUS == FrontScene::notBUSY; }, 400));
-    EXPECT_EQ(game->char_kaihou->at(3).toInt(), 1) << "met at the counter";
+    EXPECT_EQ(game->state.char_kaihou->at(3).toInt(), 1) << "met at the counter";
     EXPECT_EQ(introduced, 1);
     EXPECT_EQ(goalOf(*first), "floor_0");
     h.step(1);
@@ -155,12 +155,12 @@ TEST_F(Arrivals, AtTheCounterWithoutPlacementsLeftTheSeekerLeavesAndFreesIt) {
     FrontScene& f = openDay();
     f.encountTable.clear();
     for (int i = 0; i < FrontScene::MAX_LEND_NUM; ++i) f.tobrelKigyouArray.push_back({1, 3});
-    game->char_kaihou->at(6) = engine::Value(0);
+    game->state.char_kaihou->at(6) = engine::Value(0);
     auto c = enter(f, 6, true);
     ASSERT_TRUE(h.waitFor([&] { return goalOf(*c) == "floor_0"; }, 400));
     EXPECT_EQ(f.FRONT_STATUS, FrontScene::notBUSY);
     EXPECT_FALSE(f.isPause());
-    EXPECT_EQ(game->char_kaihou->at(6).toInt(), 0) << "no talk, so not met";
+    EXPECT_EQ(game->state.char_kaihou->at(6).toInt(), 0) << "no talk, so not met";
     EXPECT_TRUE(f.skip_btn->visible);
 }
 

@@ -17,8 +17,8 @@
 #include "src/frontdesk/Pitfall.h"
 #include "src/frontdesk/PitfallDrop.h"
 #include "src/frontdesk/Service_pop.h"
-#include "src/game/GameScene.h"
 #include "src/game/TalkBox.h"
+#include "src/shell/GameScene.h"
 #include "src/shell/Main.h"
 #include "support/GameHarness.h"
 
@@ -110,7 +110,8 @@ class CounterTest : public ::testing::Test, public CustomerHost {
         hole->_init(*drop, m);
         hole->setSkin(1);
         ServiceOwner owner;
-        owner.gameScene = game;
+        owner.state = &game->state;
+        owner.main = &game->main;
         owner.boostLv = [this] { return boost; };
         owner.service_end = [this](std::shared_ptr<Customer> tg, int index, int response) {
             ends.push_back({tg, index, response});
@@ -136,7 +137,7 @@ class CounterTest : public ::testing::Test, public CustomerHost {
 
     // Opens a service as the front desk does: shows the dialog, then starts it.
     std::shared_ptr<Customer> open(int tableNo, std::vector<OrderEntry> stock) {
-        game->orderList = std::move(stock);
+        game->state.orderList = std::move(stock);
         auto c = seeker(tableNo);
         busy = true;
         pop->visible = true;

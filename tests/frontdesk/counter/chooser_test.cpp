@@ -82,7 +82,8 @@ TEST_F(CounterTest, ACardZoomsWithItsBoxAndShrinksBackOnASecondTap) {
     KyujinInterFace& k = chooser();
     auto& card = k.kyujin[0];
     const double homeX = card->x, homeY = card->y;
-    EXPECT_EQ(textOf(*k.sucessMC[0], "per_txt"), std::to_string(game->getSeikouritsu(1, 1)) + "%");
+    EXPECT_EQ(textOf(*k.sucessMC[0], "per_txt"),
+              std::to_string(game->state.getSeikouritsu(1, 1)) + "%");
     EXPECT_EQ(textOf(*k.sucessMC[0], "reward_txt"), "10万円");
     EXPECT_EQ(textOf(*k.numMC[0], "num_txt"), "剩余 4 人");
     EXPECT_TRUE(k.numMC[0]->find("matchMC")->visible);  // 精神系 with a genre-1 company
@@ -154,14 +155,14 @@ TEST_F(CounterTest, AnOfferWithoutOpeningsIsRefusedWithTheCancelSound) {
 
     // The last opening goes while its card is zoomed: the introduction is refused too.
     zoom(2);
-    game->orderList[1].openings = 0;
+    game->state.orderList[1].openings = 0;
     h->audio->clearEvents();
     tap(k.tobrel_btn);
     EXPECT_EQ(sounds("CancelSound"), 1);
     EXPECT_EQ(sounds("ClickSound"), 0);
     EXPECT_TRUE(k.visible);
     EXPECT_TRUE(ends.empty());
-    EXPECT_EQ(game->orderList[1].openings, 0);
+    EXPECT_EQ(game->state.orderList[1].openings, 0);
     EXPECT_EQ(talk().currentFrame(), CharTalk::LAST_FRAME);
 }
 
@@ -186,9 +187,9 @@ TEST_F(CounterTest, TheBoxShowsTheUnroundedBoostedFeeTheJudgementRoundsDown) {
         ASSERT_TRUE(f);
         EXPECT_EQ(f->text, c.shown) << c.company << " boost " << c.boost;
         EXPECT_EQ(f->format.color, c.color);
-        const double base = game->getChukai(c.company);
+        const double base = game->state.getChukai(c.company);
         const int64_t product = KyujinInterFace::boxFee(base, c.boost);
-        const double paid = GameScene::boostedFee(base, c.boost);
+        const double paid = GameState::boostedFee(base, c.boost);
         if (static_cast<int64_t>(base) % 1000 == 0)
             EXPECT_DOUBLE_EQ(paid, static_cast<double>(product));
         else

@@ -85,7 +85,7 @@ TEST_F(CounterTest, FromTheRefusalToTheFreeCounter) {
     EXPECT_FALSE(hole->processing);
     EXPECT_EQ(sounds("PitfallSound"), 1);
     EXPECT_EQ(sounds("FallSound"), 1);
-    EXPECT_TRUE(game->orderList[0].openings == 3) << "a refusal uses no opening";
+    EXPECT_TRUE(game->state.orderList[0].openings == 3) << "a refusal uses no opening";
 }
 
 TEST_F(CounterTest, TheDoorSoundPlaysOnFrame23AndTheFallSoundAtTheDrop) {

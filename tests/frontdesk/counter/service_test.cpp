@@ -90,7 +90,7 @@ TEST_F(CounterTest, TheReplyFollowsTheRuleAndTheNextTapEndsTheService) {
         zoom(1);
         ASSERT_EQ(chooser().selectNo(), 1);
         introduce();
-        EXPECT_EQ(game->orderList[0].openings, 2) << "one opening used at once";
+        EXPECT_EQ(game->state.orderList[0].openings, 2) << "one opening used at once";
         EXPECT_FALSE(chooser().visible);
         EXPECT_EQ(talk().response, c.reply) << c.seeker << "/" << c.company;
         EXPECT_EQ(talk().talkBox->talkNaiyou(), c.line);
@@ -145,7 +145,7 @@ TEST_F(CounterTest, ARefusalGivesANegativeIndexOnEveryPage) {
         EXPECT_EQ(pop->selectNo, Service_pop::DENIED);
         EXPECT_EQ(sounds("ClickSound"), 1);
         EXPECT_FALSE(pop->isServicing());
-        for (const OrderEntry& e : game->orderList) EXPECT_EQ(e.openings, 5);
+        for (const OrderEntry& e : game->state.orderList) EXPECT_EQ(e.openings, 5);
         ASSERT_TRUE(h->waitFor([&] { return !busy; }, 120));
     }
 }

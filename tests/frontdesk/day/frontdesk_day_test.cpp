@@ -14,8 +14,8 @@
 #include "src/frontdesk/Pitfall.h"
 #include "src/frontdesk/ResultMC.h"
 #include "src/frontdesk/Service_pop.h"
-#include "src/game/GameScene.h"
 #include "src/game/OfficeScene.h"
+#include "src/shell/GameScene.h"
 #include "support/FrontFigures.h"
 #include "support/GameHarness.h"
 
@@ -186,15 +186,15 @@ TEST_F(FrontDay, AStockWithOpeningsHidesSkip) {
 
 TEST_F(FrontDay, TheFifthPlacementStampsTheHeaderAndShowsSkipWithTheQuotaMark) {
     FrontScene& f = openDay({{3, 10}, {7, 10}});
-    game->char_kaihou->at(4) = engine::Value(0);
+    game->state.char_kaihou->at(4) = engine::Value(0);
     for (int i = 0; i < 5; ++i) {
         int seeker = 4 + i;
         f.service_start(atCounter(f, seeker));
         EXPECT_TRUE(f.isPause());
         EXPECT_TRUE(f.service_pop->visible);
-        EXPECT_EQ(game->char_kaihou->at(seeker).toInt(), 1) << "met at the counter";
+        EXPECT_EQ(game->state.char_kaihou->at(seeker).toInt(), 1) << "met at the counter";
         EXPECT_EQ(h.so().get("char_kaihou").at(seeker).toInt(), 1) << "in the record at once";
-        game->useStock(i % 2);
+        game->state.useStock(i % 2);
         endService(f, i % 2, 1);
         EXPECT_FALSE(f.isPause());
         EXPECT_FALSE(f.service_pop->visible);
@@ -256,7 +256,7 @@ TEST_F(FrontDay, PlacingTheLastOpeningOpensTheNotice) {
     FrontScene& f = openDay({{3, 1}});
     auto c = atCounter(f, 2);
     f.service_start(c);
-    game->useStock(0);
+    game->state.useStock(0);
     endService(f, 0, 2);
     EXPECT_EQ(c->emotion(), 3) << "reply 2 shows the third icon";
     EXPECT_EQ(f.tobrelKigyouArray.at(0).tableNo, 2);
@@ -299,9 +299,9 @@ TEST_F(FrontDay, SkipDoesNothingWhilePlacementsArePossible) {
 }
 
 TEST_F(FrontDay, TheHeaderShowsEveryField) {
-    game->days = 12;
-    game->money = 123456789;
-    game->risk_point = 30;
+    game->state.setDays(12);
+    game->state.setMoney(123456789);
+    game->state.setRiskPoint(30);
     FrontScene& f = openDay(kStock);
     f.tobrelKigyouArray.push_back({1, 3});
     h.step(10);
@@ -316,9 +316,26 @@ TEST_F(FrontDay, TheHeaderShowsEveryField) {
     EXPECT_EQ(hd.bairitsu_str_txt->text, "报酬");
     EXPECT_EQ(hd.setting_btn->colorTransform.redMultiplier, 1);
 
-    game->days = 1500;
+    game->state.setDays(1500);
     f.header_reload();
     EXPECT_EQ(hd.day_txt->text, "999");
+}
+
+// The state's values redraw through the change signal, once per change; the clock and the
+// placements still follow every active frame.
+TEST_F(FrontDay, AFeeRedrawsTheHeaderOnceWhileTheClockKeepsTicking) {
+    game->state.setMoney(10000);
+    FrontScene& f = openDay(kStock);
+    HeaderMC& hd = *f._header;
+    h.step(5);
+    const int before = hd.stateDraws();
+    const std::string clock = hd.timer_txt->text;
+    game->state.addEarnings(5000);  // money earned during the day, as a coin brings it
+    EXPECT_EQ(hd.stateDraws(), before + 1);
+    EXPECT_EQ(hd.money_txt->text, "1万5000円");
+    h.step(30);
+    EXPECT_EQ(hd.stateDraws(), before + 1) << "no redraw of the state without a change";
+    EXPECT_NE(hd.timer_txt->text, clock);
 }
 
 TEST_F(FrontDay, TheRiskIconAndGaugeFollowThePoints) {
@@ -329,7 +346,7 @@ TEST_F(FrontDay, TheRiskIconAndGaugeFollowThePoints) {
     } cases[] = {{0, 1, 0},     {24, 1, 21.84}, {25, 2, 22.75},
                  {50, 3, 45.5}, {75, 4, 68.25}, {100, 4, 91}};
     for (const Case& c : cases) {
-        game->risk_point = c.points;
+        game->state.setRiskPoint(c.points);
         f.header_reload();
         EXPECT_EQ(f._header->hyokaIcon->currentFrame(), c.level) << c.points;
         EXPECT_NEAR(f._header->_masker->width(), c.width, 1e-6) << c.points;
@@ -361,7 +378,7 @@ TEST_F(FrontDay, AfterTheEndTheHeaderFreezesAndDimsTheMenuButton) {
     h.step(30);
     f._end();
     std::string shown = f._header->timer_txt->text;
-    game->days = 77;
+    game->state.setDays(77);
     f.boostLv = 3;
     f.header_reload();
     EXPECT_EQ(f._header->timer_txt->text, shown);
@@ -415,10 +432,10 @@ TEST_F(FrontDay, TheEdgeControlsFollowATallScreen) {
 // Office -> advert -> a whole day in fast mode -> end banner -> back to the office.
 TEST_F(FrontDay, PlayADayFromTheOfficeAndBack) {
     screenshot("office.png");
-    int day = game->days;
-    OrderEntry order = game->getOrder(1);
+    int day = game->state.days();
+    OrderEntry order = game->state.getOrder(1);
     ASSERT_GT(order.openings, 0);
-    game->payMoney(0);
+    game->officeScene->payMoney(0);
     game->toFront(0);
     ASSERT_TRUE(h.waitFor([&] { return game->frontScene && game->frontScene->isStart(); }, 200));
     FrontScene& f = *game->frontScene;
@@ -444,7 +461,7 @@ TEST_F(FrontDay, PlayADayFromTheOfficeAndBack) {
     ASSERT_TRUE(h.waitFor([&] { return f._efMC->endMC->visible; }, 20));
     h.step(20);
     screenshot("front_end_banner.png");
-    EXPECT_EQ(game->days, day + 1);
+    EXPECT_EQ(game->state.days(), day + 1);
     EXPECT_EQ(h.so().get("dayCnt").toInt(), day + 1);
 
     // The end banner opens the result; its next-day button leads to the office.

@@ -15,10 +15,10 @@
 #include "src/frontdesk/Service_pop.h"
 #include "src/frontdesk/ShousaiMC.h"
 #include "src/frontdesk/Shousai_pop.h"
-#include "src/game/GameScene.h"
 #include "src/game/Ichiran_pop.h"
 #include "src/game/OfficeScene.h"
 #include "src/game/Senden_pop.h"
+#include "src/shell/GameScene.h"
 #include "support/GameHarness.h"
 
 namespace {
@@ -63,9 +63,9 @@ TEST_F(PlayDay, AdvertThenADayAtTheCounterThenTheResultAndTheNextDay) {
     GameScene* gp = h.enterGame();
     ASSERT_NE(gp, nullptr);
     GameScene& game = *gp;
-    const int day = game.days;
-    const double rewardBefore = game.totalReward;
-    ASSERT_TRUE(game.orderList.empty()) << "a new game starts without job orders";
+    const int day = game.state.days();
+    const double rewardBefore = game.state.totalReward;
+    ASSERT_TRUE(game.state.orderList.empty()) << "a new game starts without job orders";
 
     // --- the office: one low advert, its card, start business ---
     OfficeScene& office = *game.officeScene;
@@ -79,15 +79,15 @@ TEST_F(PlayDay, AdvertThenADayAtTheCounterThenTheResultAndTheNextDay) {
     ASSERT_TRUE(h.waitFor(
         [&] { return senden->shosai_pop->isStart() && senden->shosai_pop->close_btn->visible; },
         200));
-    ASSERT_EQ(game.orderList.size(), 1u) << "the advert brought one job order";
-    const OrderEntry order = game.orderList[0];
+    ASSERT_EQ(game.state.orderList.size(), 1u) << "the advert brought one job order";
+    const OrderEntry order = game.state.orderList[0];
     ASSERT_GT(order.openings, 0);
     tapOn(senden->shosai_pop->close_btn);
     ASSERT_TRUE(h.waitFor([&] { return !senden->visible; }, 60));
     ASSERT_TRUE(h.tap("main.GameScene.officeScene.eigyou_btn"));
     ASSERT_TRUE(h.waitFor([&] { return game.frontScene && game.frontScene->isStart(); }, 200));
     FrontScene& f = *game.frontScene;
-    const double moneyAtStart = game.money;
+    const double moneyAtStart = game.state.money();
     ASSERT_TRUE(h.waitFor([&] { return !f._efMC->visible; }, 120));
     tapOn(f.ksk_btn);
     h.step();
@@ -130,7 +130,7 @@ TEST_F(PlayDay, AdvertThenADayAtTheCounterThenTheResultAndTheNextDay) {
     EXPECT_TRUE(h.shot("playday_chooser.png"));
     tapOn(chooser.tobrel_btn);
     ASSERT_TRUE(h.waitFor([&] { return talk.endFlg; }, 30));
-    EXPECT_EQ(game.orderList[0].openings, order.openings - 1) << "one opening used at once";
+    EXPECT_EQ(game.state.orderList[0].openings, order.openings - 1) << "one opening used at once";
     EXPECT_TRUE(h.shot("playday_reply.png"));
     h.tap(engine::Point{320, 300});
     h.step();
@@ -172,7 +172,7 @@ TEST_F(PlayDay, AdvertThenADayAtTheCounterThenTheResultAndTheNextDay) {
     h.step(10);
     EXPECT_TRUE(h.shot("playday_result.png"));
     EXPECT_EQ(rs.TOBREL_NUM, 1);
-    EXPECT_EQ(rs.CHUKAI, static_cast<int32_t>(game.chukai));
+    EXPECT_EQ(rs.CHUKAI, static_cast<int32_t>(game.state.chukai));
     EXPECT_TRUE(panel.tobrelIcons->find("_h1")->visible);
     EXPECT_FALSE(panel.tobrelIcons->find("_h2")->visible);
 
@@ -193,8 +193,8 @@ TEST_F(PlayDay, AdvertThenADayAtTheCounterThenTheResultAndTheNextDay) {
     // --- what the record keeps ---
     engine::KeyValueRecord& so = h.so();
     EXPECT_EQ(so.get("dayCnt").toInt(), day + 1);
-    EXPECT_DOUBLE_EQ(so.get("money").toNumber(), moneyAtStart + game.chukai);
-    EXPECT_DOUBLE_EQ(so.get("totalReward").toNumber(), rewardBefore + game.chukai);
+    EXPECT_DOUBLE_EQ(so.get("money").toNumber(), moneyAtStart + game.state.chukai);
+    EXPECT_DOUBLE_EQ(so.get("totalReward").toNumber(), rewardBefore + game.state.chukai);
     engine::Value lend = so.get("lendArray");
     ASSERT_TRUE(lend.isList());
     ASSERT_EQ(lend.asList()->size(), 1u) << "yesterday's placements";

@@ -11,7 +11,7 @@
 #include "engine/render/Offscreen.h"
 #include "src/frontdesk/FrontScene.h"
 #include "src/frontdesk/ResultMC.h"
-#include "src/game/GameScene.h"
+#include "src/shell/GameScene.h"
 #include "support/FrontFigures.h"
 #include "support/GameHarness.h"
 

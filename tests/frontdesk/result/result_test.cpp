@@ -52,7 +52,8 @@ TEST_F(ResultScreen, FivePlacementsShowFiveMarksAndFiveRows) {
         EXPECT_EQ(r.houshu_txt->text, want[i].fee);
         EXPECT_EQ(r.name_txt->text, t.getNameMasta(d.tableNo));
         EXPECT_EQ(r.kigyou_txt->text, t.getKigyouName(d.kigyou));
-        EXPECT_EQ(r.per_txt->text, std::to_string(game->getSeikouritsu(d.tableNo, d.kigyou)) + "%");
+        EXPECT_EQ(r.per_txt->text,
+                  std::to_string(game->state.getSeikouritsu(d.tableNo, d.kigyou)) + "%");
         ASSERT_NE(r.photo->picture, nullptr);
         EXPECT_EQ(r.photo->picture->name, "Fw_" + std::to_string(t.getSkinNo(d.tableNo)) + "_1");
         // centred on its holder
@@ -69,10 +70,10 @@ TEST_F(ResultScreen, TheLargestFeeFitsItsRow) {
 }
 
 TEST_F(ResultScreen, ARaidedDayIsAllArrestsWithNothingToShowAndRiskLevelOne) {
-    game->risk_point = 80;
+    game->state.setRiskPoint(80);
     std::vector<PlacementRecord> records = {{1, 3}, {2, 7}};
-    std::vector<DayResultRow> rows = game->resultCalc(records, true);
-    rs->setResult(game->chukai, 0, 0, rows);
+    std::vector<DayResultRow> rows = game->state.resultCalc(records, true);
+    rs->setResult(game->state.chukai, 0, 0, rows);
     EXPECT_EQ(rs->TOTAL, 0);
     EXPECT_FALSE(rs->newRecordFlg);
     EXPECT_EQ(a->total_txt->text, "0円");
@@ -86,9 +87,9 @@ TEST_F(ResultScreen, ARaidedDayIsAllArrestsWithNothingToShowAndRiskLevelOne) {
 
 TEST_F(ResultScreen, TheRiskIconShowsTheLevelAfterTheJudgement) {
     for (int risk : {0, 24, 25, 50, 75, 100}) {
-        game->risk_point = risk;
+        game->state.setRiskPoint(risk);
         rs->setResult(0, 0, 0, {});
-        EXPECT_EQ(a->_hyoka->currentFrame(), game->getRiskLv()) << risk;
+        EXPECT_EQ(a->_hyoka->currentFrame(), game->state.getRiskLv()) << risk;
     }
 }
 

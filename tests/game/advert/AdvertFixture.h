@@ -9,12 +9,12 @@
 #include <vector>
 
 #include "engine/display/TextField.h"
-#include "src/game/GameScene.h"
 #include "src/game/Ichiran_pop.h"
 #include "src/game/OfficeScene.h"
 #include "src/game/SendMC.h"
 #include "src/game/Senden_pop.h"
 #include "src/game/Stock_pop.h"
+#include "src/shell/GameScene.h"
 #include "src/shell/Main.h"
 #include "support/GameHarness.h"
 
@@ -83,7 +83,9 @@ class AdvertTest : public ::testing::Test {
         game->officeScene->addChild(senden);
         game->officeScene->addChild(stock);
         AdvertOwner owner;
-        owner.gameScene = game;
+        owner.state = &game->state;
+        owner.main = &game->main;
+        owner.payMoney = [this](double price) { game->officeScene->payMoney(price); };
         owner.check_tutorial = [this](const std::string& t, std::function<void()>) {
             office.topics.push_back(t);
             return true;
@@ -160,7 +162,7 @@ class AdvertTest : public ::testing::Test {
     static engine::Value stockValue(const std::vector<OrderEntry>& entries) {
         engine::ValueList list;
         for (const OrderEntry& e : entries)
-            list.push_back(GameScene::intPair(e.kigyouNo, e.openings));
+            list.push_back(GameState::intPair(e.kigyouNo, e.openings));
         return engine::Value::list(std::move(list));
     }
 

@@ -28,7 +28,7 @@ TEST(AdvertInOffice, TheOfficesButtonsOpenTheWindowAndTheList) {
     ASSERT_TRUE(h.waitFor(
         [&] { return senden->shosai_pop->isStart() && senden->shosai_pop->close_btn->visible; },
         200));
-    EXPECT_EQ(game.orderList.size(), 1u);
+    EXPECT_EQ(game.state.orderList.size(), 1u);
 
     // The card's list button reaches the office's stock list.
     engine::Rect list = senden->shosai_pop->list_btn->getBounds(nullptr);

@@ -8,22 +8,22 @@
 TEST_F(AdvertTest, ANewGameBuysALowAdvertSeesTheCardAndDiscardsTheOrder) {
     enter({}, false, true);
     Main& m = h->main();
-    EXPECT_EQ(game->days, 1);
-    double money = game->money;
+    EXPECT_EQ(game->state.days(), 1);
+    double money = game->state.money();
     double price = static_cast<double>(m._tables->getSendenLowCost(0));
     EXPECT_TRUE(savedStock().empty());
 
     openSenden();
     tap(senden->low_btn);
-    EXPECT_DOUBLE_EQ(game->money, money - price);
+    EXPECT_DOUBLE_EQ(game->state.money(), money - price);
     ASSERT_TRUE(waitCard());
 
     // The one save after the sending holds the payment, the order and the seen flag.
-    ASSERT_EQ(game->orderList.size(), 1u);
-    OrderEntry order = game->orderList[0];
+    ASSERT_EQ(game->state.orderList.size(), 1u);
+    OrderEntry order = game->state.orderList[0];
     EXPECT_GE(order.openings, 5);
     EXPECT_LE(order.openings, 10);
-    EXPECT_EQ(savedStock(), game->orderList);
+    EXPECT_EQ(savedStock(), game->state.orderList);
     EXPECT_DOUBLE_EQ(h->so().get("money").toNumber(), money - price);
     EXPECT_EQ(
         h->so().get("kigyou_kaihou").asList()->at(static_cast<size_t>(order.kigyouNo)).toInt(), 1);
@@ -47,7 +47,7 @@ TEST_F(AdvertTest, ANewGameBuysALowAdvertSeesTheCardAndDiscardsTheOrder) {
     screenshot("play_delete.png");
     tap(stock->delete_pop->yes_btn);
     ASSERT_TRUE(h->waitFor([&] { return !stock->delete_pop->visible; }, 40));
-    EXPECT_TRUE(game->orderList.empty());
+    EXPECT_TRUE(game->state.orderList.empty());
     EXPECT_TRUE(savedStock().empty());
     EXPECT_TRUE(stock->zeroMC->visible);
 

@@ -42,24 +42,24 @@ TEST_F(AdvertScreens, WindowCardAndListWithThreeOrders) {
 
     tap(senden->shosai_pop->list_btn);
     h->step(20);
-    ASSERT_EQ(game->orderList.size(), 3u);
+    ASSERT_EQ(game->state.orderList.size(), 3u);
     shoot("advert_stock.png");
 
     tap(stock->rows[1]->dust_btn);
     h->step(30);
     shoot("advert_delete.png");
 
-    game->orderList = {{1, 5}, {2, 6}, {3, 7}, {4, 8}, {5, 9}, {6, 10}};
+    game->state.orderList = {{1, 5}, {2, 6}, {3, 7}, {4, 8}, {5, 9}, {6, 10}};
     stock->delete_pop->visible = false;
     stock->_reload();
     shoot("advert_stock_full.png");
-    game->orderList.clear();
+    game->state.orderList.clear();
     stock->_reload();
     shoot("advert_stock_empty.png");
 
     tap(stock->close_btn);
     openSenden();
-    game->orderList = {{1, 5}, {2, 6}, {3, 7}, {4, 8}, {5, 9}, {6, 10}};
+    game->state.orderList = {{1, 5}, {2, 6}, {3, 7}, {4, 8}, {5, 9}, {6, 10}};
     senden->refresh();
     senden->buy(1);
     h->step(8);

@@ -7,7 +7,7 @@ engine::ValueRecord recordWith(double money, std::vector<OrderEntry> stock = {},
     r["money"] = engine::Value(money);
     r["paid"] = engine::Value(paid);
     engine::ValueList list;
-    for (const OrderEntry& e : stock) list.push_back(GameScene::intPair(e.kigyouNo, e.openings));
+    for (const OrderEntry& e : stock) list.push_back(GameState::intPair(e.kigyouNo, e.openings));
     r["orderList"] = engine::Value::list(std::move(list));
     return r;
 }
@@ -38,8 +38,8 @@ TEST_F(SendenPop, PricesAndRankRangesFollowTheRepaidAndAdvertLevels) {
     };
     enter(recordWith(1e9));
     for (const Case& c : cases) {
-        game->paid = c.paid;
-        game->sendenLowLv = c.lowLv;
+        game->state.setPaid(c.paid);
+        game->state.sendenLowLv = c.lowLv;
         openSenden();
         EXPECT_EQ(textOf(*senden->low_btn, "cost_txt"), c.lowCost) << c.paid;
         EXPECT_EQ(textOf(*senden->high_btn, "cost_txt"), c.highCost) << c.paid;
@@ -71,19 +71,19 @@ TEST_F(SendenPop, MoneyExactlyThePriceBuysAndOneYenShortStaysSilent) {
     h->audio->clearEvents();
     tap(senden->high_btn);
     h->step(60);
-    EXPECT_DOUBLE_EQ(game->money, 50000);
-    EXPECT_TRUE(game->orderList.empty());
+    EXPECT_DOUBLE_EQ(game->state.money(), 50000);
+    EXPECT_TRUE(game->state.orderList.empty());
     EXPECT_FALSE(senden->sendMC->isStart());
     EXPECT_FALSE(senden->cantMC->visible);
     EXPECT_TRUE(h->audio->events().empty());
     EXPECT_TRUE(savedStock().empty());
 
     tap(senden->low_btn);
-    EXPECT_DOUBLE_EQ(game->money, 0);
+    EXPECT_DOUBLE_EQ(game->state.money(), 0);
     EXPECT_EQ(sounds("DoubleClickSound"), 1);
     EXPECT_TRUE(senden->sendMC->isStart());
     ASSERT_TRUE(waitCard());
-    EXPECT_EQ(game->orderList.size(), 1u);
+    EXPECT_EQ(game->state.orderList.size(), 1u);
 }
 
 TEST_F(SendenPop, AFullStockDimsBothAlertsOnceAndNeverPays) {
@@ -99,9 +99,9 @@ TEST_F(SendenPop, AFullStockDimsBothAlertsOnceAndNeverPays) {
     tap(senden->low_btn);  // while the notice shows: nothing, not even a sound
     EXPECT_EQ(sounds("AlertSound"), 1);
     EXPECT_EQ(h->audio->events().size(), 1u);
-    EXPECT_DOUBLE_EQ(game->money, 1e9);
+    EXPECT_DOUBLE_EQ(game->state.money(), 1e9);
     EXPECT_FALSE(senden->sendMC->isStart());
-    EXPECT_EQ(game->orderList, kSix);
+    EXPECT_EQ(game->state.orderList, kSix);
 
     // The notice hides itself on frame 78; then it can show again.
     EXPECT_TRUE(h->waitFor([&] { return !senden->cantMC->visible; }, 80));
@@ -117,8 +117,8 @@ TEST_F(SendenPop, AnOrderForAHeldCompanyMergesAndTheCardShowsAddedAndTotal) {
     tap(senden->low_btn);  // level 1 draws company 1, held with 7 openings
     ASSERT_TRUE(waitCard());
 
-    ASSERT_EQ(game->orderList.size(), 5u);
-    int total = game->orderList[1].openings;
+    ASSERT_EQ(game->state.orderList.size(), 5u);
+    int total = game->state.orderList[1].openings;
     int added = total - 7;
     EXPECT_GE(added, 5);
     EXPECT_LE(added, 10);
@@ -133,7 +133,7 @@ TEST_F(SendenPop, AnOrderForAHeldCompanyMergesAndTheCardShowsAddedAndTotal) {
 
     // Payment and merged order are in the record after the one save.
     EXPECT_DOUBLE_EQ(h->so().get("money").toNumber(), 1e6 - 50000);
-    EXPECT_EQ(savedStock(), game->orderList);
+    EXPECT_EQ(savedStock(), game->state.orderList);
 }
 
 TEST_F(SendenPop, TheNewMarkShowsOnTheFirstOrderOfACompanyOnly) {
@@ -145,9 +145,9 @@ TEST_F(SendenPop, TheNewMarkShowsOnTheFirstOrderOfACompanyOnly) {
     ASSERT_TRUE(waitCard());
     Ichiran_pop& card = *senden->shosai_pop;
     EXPECT_TRUE(card._list1->find("newMC")->visible);
-    EXPECT_EQ(game->kigyou_kaihou.at(7), 1);
+    EXPECT_EQ(game->state.kigyou_kaihou.at(7), 1);
     EXPECT_EQ(h->so().get("kigyou_kaihou").asList()->at(7).toInt(), 1);
-    EXPECT_EQ(game->orderList.size(), 6u);
+    EXPECT_EQ(game->state.orderList.size(), 6u);
     EXPECT_EQ(textOf(*card._list1, "rank_txt"), "S");
     auto rank = card._list1->findAs<engine::TextField>("rank_txt");
     EXPECT_EQ(rank->format.color & 0xFFFFFFu, Tables::getRankColor("S"));
@@ -162,7 +162,7 @@ TEST_F(SendenPop, TheNewMarkShowsOnTheFirstOrderOfACompanyOnly) {
     EXPECT_TRUE(dimmed(*senden->high_btn));
 
     // After a discard the same company comes again: no NEW mark now.
-    game->_deleteStock(5);
+    game->state._deleteStock(5);
     openSenden();
     tap(senden->low_btn);
     ASSERT_TRUE(waitCard());
@@ -182,11 +182,11 @@ TEST_F(SendenPop, TheSendingEndsOnThe11thFrameShowingTheEffectsLastFrame) {
     EXPECT_EQ(send.compCnt, 1);
     h->step(9);
     EXPECT_TRUE(send.isStart());
-    EXPECT_TRUE(game->orderList.empty());
+    EXPECT_TRUE(game->state.orderList.empty());
     h->step(1);
     EXPECT_FALSE(send.isStart());
     EXPECT_FALSE(send.visible);
-    EXPECT_EQ(game->orderList.size(), 1u);
+    EXPECT_EQ(game->state.orderList.size(), 1u);
     EXPECT_TRUE(senden->shosai_pop->isStart());
 }
 
@@ -212,11 +212,11 @@ TEST_F(SendenPop, CloseButtonsWaitForTheSendingAndTheCardAndPurchasesForTheClose
     // A fresh opening closed by x: no purchase once the close was asked for.
     tap(stock->close_btn);
     openSenden();
-    double money = game->money;
+    double money = game->state.money();
     tap(senden->x_btn);
     EXPECT_EQ(senden->currentLabel(), "endFrame");
     senden->buy(1);
-    EXPECT_DOUBLE_EQ(game->money, money);
+    EXPECT_DOUBLE_EQ(game->state.money(), money);
     EXPECT_TRUE(h->waitFor([&] { return !senden->visible; }, 10));
     EXPECT_EQ(senden->currentFrame(), 27);
     EXPECT_EQ(office.sendenCloses, 2);

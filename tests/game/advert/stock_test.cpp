@@ -9,7 +9,7 @@ namespace {
 engine::ValueRecord recordWithStock(const std::vector<OrderEntry>& stock) {
     engine::ValueRecord r;
     engine::ValueList list;
-    for (const OrderEntry& e : stock) list.push_back(GameScene::intPair(e.kigyouNo, e.openings));
+    for (const OrderEntry& e : stock) list.push_back(GameState::intPair(e.kigyouNo, e.openings));
     r["orderList"] = engine::Value::list(std::move(list));
     return r;
 }
@@ -34,7 +34,7 @@ TEST_F(StockPop, RowsAndFramePiecesFollowTheNumberOfEntries) {
     enter();
     const std::vector<OrderEntry> all = {{1, 5}, {2, 6}, {3, 7}, {4, 8}, {5, 9}, {6, 10}};
     for (size_t n = 0; n <= 6; ++n) {
-        game->orderList.assign(all.begin(), all.begin() + static_cast<long>(n));
+        game->state.orderList.assign(all.begin(), all.begin() + static_cast<long>(n));
         stock->_start();
         EXPECT_EQ(stock->zeroMC->visible, n == 0) << n;
         for (size_t i = 1; i <= 6; ++i) {
@@ -82,7 +82,7 @@ TEST_F(StockPop, DiscardingTheFirstOfThreeSavesTheOtherTwoInOrder) {
     EXPECT_DOUBLE_EQ(stock->delete_pop->x, 3000);
     EXPECT_EQ(sounds("TrushSound"), 1);
     std::vector<OrderEntry> rest = {{5, 9}, {7, 12}};
-    EXPECT_EQ(game->orderList, rest);
+    EXPECT_EQ(game->state.orderList, rest);
     EXPECT_EQ(savedStock(), rest);
     EXPECT_FALSE(stock->rows[2]->visible);
     EXPECT_EQ(textOf(*stock->rows[0], "name_txt"), "绿山建设");
@@ -97,7 +97,7 @@ TEST_F(StockPop, NoKeepsTheEntryAndNoDuringTheThrowStillDiscards) {
     EXPECT_EQ(sounds("CancelSound"), 1);
     EXPECT_FALSE(stock->delete_pop->visible);
     h->step(40);
-    EXPECT_EQ(game->orderList, kThree);
+    EXPECT_EQ(game->state.orderList, kThree);
 
     askDiscard(2);
     tap(stock->delete_pop->yes_btn);

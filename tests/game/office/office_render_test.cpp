@@ -5,8 +5,8 @@
 
 #include "engine/render/Fonts.h"
 #include "engine/render/Offscreen.h"
-#include "src/game/GameScene.h"
 #include "src/game/OfficeScene.h"
+#include "src/shell/GameScene.h"
 #include "support/GameHarness.h"
 
 namespace {
@@ -24,10 +24,10 @@ TEST_P(OfficeRender, TheOfficeWithItsMenuOpenDrawsAndFillsTheScreen) {
     h.main().toGame();
     ASSERT_TRUE(h.waitLoaded());
     GameScene& game = *h.main().gameScene;
-    game.days = 3;
-    game.money = 1234567;
-    game.paid = 20000000;
-    game.risk_point = 80;
+    game.state.setDays(3);
+    game.state.setMoney(1234567);
+    game.state.setPaid(20000000);
+    game.state.setRiskPoint(80);
     game.header_reload();
     OfficeScene& o = *game.officeScene;
     ASSERT_TRUE(h.waitFor([&] { return o.pcMenu->currentFrame() == 12; }, 90));

@@ -4,8 +4,8 @@
 
 #include "src/common/MyUtil.h"
 #include "src/frontdesk/FrontScene.h"
-#include "src/game/GameScene.h"
 #include "src/game/OfficeScene.h"
+#include "src/shell/GameScene.h"
 #include "src/shell/SaveData.h"
 #include "support/GameHarness.h"
 
@@ -139,7 +139,7 @@ TEST_F(OfficeTest, RiskLevelFourShowsAndPlaysTheWarning) {
         bool warning;
     } cases[] = {{0, 1, false}, {25, 2, false}, {74, 3, false}, {75, 4, true}, {100, 4, true}};
     for (const Case& c : cases) {
-        game().risk_point = c.risk;
+        game().state.setRiskPoint(c.risk);
         game().header_reload();
         EXPECT_EQ(icon->currentFrame(), c.level) << c.risk;
         EXPECT_EQ(warn->visible, c.warning) << c.risk;
@@ -149,9 +149,9 @@ TEST_F(OfficeTest, RiskLevelFourShowsAndPlaysTheWarning) {
 }
 
 TEST_F(OfficeTest, HeaderShowsDayRepaidTotalAndMoney) {
-    game().days = 12;
-    game().paid = 1234567;
-    game().money = 50000;
+    game().state.setDays(12);
+    game().state.setPaid(1234567);
+    game().state.setMoney(50000);
     game().header_reload();
     auto& hd = *office()._header;
     EXPECT_EQ(hd.findAs<engine::TextField>("day_txt")->text, "12");
@@ -165,9 +165,9 @@ TEST_F(OfficeTest, RouletteIsDueWhenTheSpanIsZeroOrBelow) {
         bool due;
     } cases[] = {{-3, 0, true}, {0, 0, true}, {2, 2, false}};
     for (const Case& c : cases) {
-        game().rouletteSpan = c.span;
+        game().state.rouletteSpan = c.span;
         reopenOffice(false);
-        EXPECT_EQ(game().rouletteSpan, c.after) << c.span;
+        EXPECT_EQ(game().state.rouletteSpan, c.after) << c.span;
         EXPECT_EQ(office().rouletteFlg, c.due) << c.span;
     }
 }
@@ -179,30 +179,30 @@ TEST_F(OfficeTest, DayOneWithoutMoneyForAnAdvertGivesThirtyThousandAtEachPress) 
     auto& o = office();
     double cost = static_cast<double>(h.main()._tables->getSendenLowCost(0));
     ASSERT_GT(cost, 30000);
-    game().days = 1;
-    game().orderList.clear();
-    game().money = cost - 60001;  // two gifts short, the third reaches the price
+    game().state.setDays(1);
+    game().state.orderList.clear();
+    game().state.setMoney(cost - 60001);  // two gifts short, the third reaches the price
     h.audio->clearEvents();
     tapOn(o.eigyou_btn);
-    EXPECT_DOUBLE_EQ(game().money, cost - 30001);
+    EXPECT_DOUBLE_EQ(game().state.money(), cost - 30001);
     EXPECT_EQ(moneyTxt().text, yen(cost - 30001));
     tapOn(o.eigyou_btn);
-    EXPECT_DOUBLE_EQ(game().money, cost - 1);
+    EXPECT_DOUBLE_EQ(game().state.money(), cost - 1);
     EXPECT_EQ(h.audio->events().size(), 0u) << "the gift is silent";
     tapOn(o.eigyou_btn);
-    EXPECT_DOUBLE_EQ(game().money, cost + 29999);
+    EXPECT_DOUBLE_EQ(game().state.money(), cost + 29999);
     // Enough money now: the next press goes on to the stock check and is refused.
     tapOn(o.eigyou_btn);
-    EXPECT_DOUBLE_EQ(game().money, cost + 29999);
+    EXPECT_DOUBLE_EQ(game().state.money(), cost + 29999);
     EXPECT_EQ(played("CancelSound"), 1);
 }
 
 TEST_F(OfficeTest, DayOneWithMoneyAndAnEmptyStockOnlyPlaysTheCancelSound) {
     ASSERT_TRUE(menuOpened());
     auto& o = office();
-    game().days = 1;
-    game().orderList.clear();
-    game().money = 10000000;
+    game().state.setDays(1);
+    game().state.orderList.clear();
+    game().state.setMoney(10000000);
     h.audio->clearEvents();
     tapOn(o.eigyou_btn);
     EXPECT_EQ(played("CancelSound"), 1);
@@ -210,14 +210,14 @@ TEST_F(OfficeTest, DayOneWithMoneyAndAnEmptyStockOnlyPlaysTheCancelSound) {
     h.step(40);
     EXPECT_FALSE(game().frontScene);
     EXPECT_EQ(game().officeScene.get(), &o);
-    EXPECT_DOUBLE_EQ(game().money, 10000000);
+    EXPECT_DOUBLE_EQ(game().state.money(), 10000000);
 }
 
 TEST_F(OfficeTest, TheTutorialLockRefusesSilently) {
     ASSERT_TRUE(menuOpened());
     auto& o = office();
-    game().orderList = {{1, 3}};
-    game().money = 10000000;
+    game().state.orderList = {{1, 3}};
+    game().state.setMoney(10000000);
     o.tuto_eigyoOkFlg = false;
     h.audio->clearEvents();
     tapOn(o.eigyou_btn);
@@ -228,28 +228,28 @@ TEST_F(OfficeTest, TheTutorialLockRefusesSilently) {
 
 TEST_F(OfficeTest, AStockWithoutOpeningsStillLeadsIntoADayWithBoostZero) {
     ASSERT_TRUE(menuOpened());
-    game().days = 3;
-    game().orderList = {{1, 0}, {2, 0}};
-    game().boostLv = 2;
+    game().state.setDays(3);
+    game().state.orderList = {{1, 0}, {2, 0}};
+    game().state.boostLv = 2;
     h.audio->clearEvents();
     tapOn(office().eigyou_btn);
     EXPECT_EQ(played("DoubleClickSound"), 1);
     ASSERT_TRUE(h.waitFor([&] { return bool(game().frontScene); }, 60));
-    EXPECT_EQ(game().boostLv, 0);
+    EXPECT_EQ(game().state.boostLv, 0);
     EXPECT_FALSE(game().officeScene);
 }
 
 // --- the count-up after a business day ---
 
 TEST_F(OfficeTest, ABusinessDayLeadsBackToAnOfficeThatCountsTheMoneyUp) {
-    game().days = 2;
-    game().money = 10000;
-    game().orderList = {{1, 3}};
+    game().state.setDays(2);
+    game().state.setMoney(10000);
+    game().state.orderList = {{1, 3}};
     tapOn(office().eigyou_btn);
     ASSERT_TRUE(h.waitFor([&] { return bool(game().frontScene); }, 60));
 
-    game().resultCalc({}, false);
-    game().money += 240000;  // the day's earnings: 24 steps of 10,000
+    game().state.resultCalc({}, false);
+    game().state.addMoney(240000);  // the day's earnings: 24 steps of 10,000
     game().toOffice(true);
     ASSERT_TRUE(h.waitFor([&] { return bool(game().officeScene); }, 60));
     auto& o = office();
@@ -271,8 +271,8 @@ TEST_F(OfficeTest, ABusinessDayLeadsBackToAnOfficeThatCountsTheMoneyUp) {
 }
 
 TEST_F(OfficeTest, ADayThatEarnedNothingEndsTheCountAtOnce) {
-    game().BEFORE_HAVE_MONEY = 70000;
-    game().money = 70000;
+    game().state.BEFORE_HAVE_MONEY = 70000;
+    game().state.setMoney(70000);
     reopenOffice(true);
     auto& o = office();
     EXPECT_EQ(o._header->findAs<engine::TextField>("flashMC._in.flash_txt")->text, "+0円");
@@ -283,8 +283,8 @@ TEST_F(OfficeTest, ADayThatEarnedNothingEndsTheCountAtOnce) {
 }
 
 TEST_F(OfficeTest, TheCountUpReadsItsTargetEveryFrame) {
-    game().BEFORE_HAVE_MONEY = 0;
-    game().money = 480000;
+    game().state.BEFORE_HAVE_MONEY = 0;
+    game().state.setMoney(480000);
     reopenOffice(true);
     auto& o = office();
     ASSERT_TRUE(h.waitFor([&] { return moneyTxt().visible; }, 40));
@@ -292,7 +292,7 @@ TEST_F(OfficeTest, TheCountUpReadsItsTargetEveryFrame) {
     EXPECT_TRUE(o.fromFrontFlg);
     ASSERT_TRUE(h.waitFor([&] { return !o.fromFrontFlg; }, 40));
     EXPECT_EQ(moneyTxt().text, "18万円");
-    EXPECT_DOUBLE_EQ(game().money, 180000);
+    EXPECT_DOUBLE_EQ(game().state.money(), 180000);
 }
 
 // --- the tutorial host, with an overlay that records what it is asked ---
@@ -351,8 +351,8 @@ TEST_F(OfficeTutorialTest, CheckTutorialShowsAnUnreadTopicOnTopAndAnswersFalse) 
 
 TEST_F(OfficeTutorialTest, GatingOnANewGameFollowsTheTopicsInOrder) {
     auto& o = office();
-    game().days = 1;
-    game().money = 10000000;
+    game().state.setDays(1);
+    game().state.setMoney(10000000);
     o.makeTutorial = [t = tut] { return t; };
     o._start(false);
     o.pcMenuOpened();
@@ -369,7 +369,7 @@ TEST_F(OfficeTutorialTest, GatingOnANewGameFollowsTheTopicsInOrder) {
     // Advertising shows its topic, then closes with orders held: "trush", then "end".
     EXPECT_FALSE(o.check_tutorial("senden"));
     tut->close(o);
-    game().orderList = {{1, 3}};
+    game().state.orderList = {{1, 3}};
     o.sendenClose();
     EXPECT_EQ(tut->calls.back(), "trush");
     tut->close(o);
@@ -382,7 +382,7 @@ TEST_F(OfficeTutorialTest, GatingOnANewGameFollowsTheTopicsInOrder) {
 
 TEST_F(OfficeTutorialTest, OnTheSecondDayTheMenuOpensAndThePicturesWaitForSecondDay) {
     auto& o = office();
-    game().days = 2;
+    game().state.setDays(2);
     tut->read = {"hello", "senden", "trush", "end", "stock"};
     o.makeTutorial = [t = tut] { return t; };
     o._start(false);
@@ -398,8 +398,8 @@ TEST_F(OfficeTutorialTest, OnTheSecondDayTheMenuOpensAndThePicturesWaitForSecond
 
 TEST_F(OfficeTutorialTest, LostMoneyShowsAtEveryGiftWhileAnOverlayExists) {
     auto& o = office();
-    game().days = 1;
-    game().money = 0;
+    game().state.setDays(1);
+    game().state.setMoney(0);
     tut->read = {"end", "stock"};
     o.makeTutorial = [t = tut] { return t; };
     o._start(false);
@@ -410,7 +410,30 @@ TEST_F(OfficeTutorialTest, LostMoneyShowsAtEveryGiftWhileAnOverlayExists) {
     tapOn(o.eigyou_btn);
     tapOn(o.eigyou_btn);
     EXPECT_EQ(tut->calls, (std::vector<std::string>{"lostMoney", "lostMoney"}));
-    EXPECT_DOUBLE_EQ(game().money, 60000);
+    EXPECT_DOUBLE_EQ(game().state.money(), 60000);
 }
 
 }  // namespace
+
+// The header follows the state through its change signal: one redraw per change, none per
+// frame, and none for an office that is gone.
+TEST_F(OfficeTest, APaymentRedrawsTheHeaderOnce) {
+    game().state.setMoney(100000);
+    h.step(5);
+    auto& o = office();
+    const int before = o.headerDraws();
+    o.payMoney(30000);
+    EXPECT_EQ(o.headerDraws(), before + 1);
+    EXPECT_EQ(moneyTxt().text, "7万円");
+    h.step(10);
+    EXPECT_EQ(o.headerDraws(), before + 1) << "no redraw without a change";
+
+    game().after_Review();  // saved and loaded again: one change
+    EXPECT_EQ(o.headerDraws(), before + 2);
+
+    std::shared_ptr<OfficeScene> gone = game().officeScene;
+    reopenOffice(false);
+    const int last = gone->headerDraws();
+    game().state.addMoney(1);
+    EXPECT_EQ(gone->headerDraws(), last);
+}

@@ -4,8 +4,11 @@
 
 #include <memory>
 
+#include "engine/platform/KeyValueStore.h"
 #include "engine/platform/Random.h"
-#include "src/game/GameScene.h"
+#include "src/game/GameState.h"
+#include "src/shell/GameScene.h"
+#include "src/shell/SaveData.h"
 #include "src/shell/Tables.h"
 #include "support/GameHarness.h"
 
@@ -40,7 +43,28 @@ class GameStateTest : public ::testing::Test {
         return *h->main().gameScene;
     }
 
-    // Reseeds the game's random source with the first seed whose next `count` percent draws
+    engine::Value stored(const std::string& key) { return h->so().get(key); }
+
+    std::unique_ptr<Tables> realTables;
+    std::unique_ptr<GameHarness> h;
+};
+
+// A game state on its own, without a scene: a record in memory filled as the shell fills it
+// at start-up, the small tables and a seeded random source.
+class BareStateTest : public ::testing::Test {
+  protected:
+    GameState& makeState(engine::ValueRecord record = {}) {
+        state.reset();
+        so.reset();
+        store = std::make_unique<engine::MemoryStore>();
+        store->stored["tobrel"] = std::move(record);
+        so = store->open("tobrel");
+        SaveData::writeDefaults(*so);
+        state = std::make_unique<GameState>(*so, tables, random);
+        return *state;
+    }
+
+    // Reseeds the state's random source with the first seed whose next `count` percent draws
     // (1 to 100) all exceed `above`, so a low success rate surely misses.
     void seedDrawsAbove(int count, int above) {
         for (uint64_t seed = 1; seed < 10000; ++seed) {
@@ -49,14 +73,18 @@ class GameStateTest : public ::testing::Test {
             for (int i = 0; i < count && ok; ++i)
                 ok = static_cast<int>(peek.next() * 100) + 1 > above;
             if (ok) {
-                h->platform.random.seed(seed);
+                random.seed(seed);
                 return;
             }
         }
         FAIL() << "no seed found";
     }
 
-    engine::Value stored(const std::string& key) { return h->so().get(key); }
+    engine::Value stored(const std::string& key) { return so->get(key); }
 
-    std::unique_ptr<GameHarness> h;
+    Tables tables{stateTables()};
+    engine::RandomSource random{1};
+    std::unique_ptr<engine::MemoryStore> store;
+    std::shared_ptr<engine::KeyValueRecord> so;
+    std::unique_ptr<GameState> state;
 };

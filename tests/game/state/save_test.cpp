@@ -11,7 +11,7 @@ engine::Value flags(std::initializer_list<int> on, size_t size) {
 }
 engine::Value stockOf(std::initializer_list<std::pair<int, int>> entries) {
     engine::ValueList l;
-    for (auto [k, n] : entries) l.push_back(GameScene::intPair(k, n));
+    for (auto [k, n] : entries) l.push_back(GameState::intPair(k, n));
     return engine::Value(std::move(l));
 }
 }  // namespace
@@ -29,10 +29,10 @@ TEST_F(LoadSave, StoredRiskAndPaidAreClampedOnLoad) {
         rec["risk_point"] = c.risk;
         rec["paid"] = c.paid;
         GameScene& g = makeGame(rec);
-        EXPECT_EQ(g.risk_point, c.wantRisk);
-        EXPECT_DOUBLE_EQ(g.paid, c.wantPaid);
-        g.risk_point += 1000;
-        g.paid = 5e9;
+        EXPECT_EQ(g.state.risk_point(), c.wantRisk);
+        EXPECT_DOUBLE_EQ(g.state.paid(), c.wantPaid);
+        g.state.setRiskPoint(g.state.risk_point() + 1000);
+        g.state.setPaid(5e9);
         g._save();
         EXPECT_EQ(stored("risk_point"), engine::Value(100));
         EXPECT_EQ(stored("paid"), engine::Value(1e9));
@@ -44,21 +44,21 @@ TEST_F(LoadSave, CompaniesInStockAreMarkedSeenAtLoadAndAtSave) {
     rec["orderList"] = stockOf({{7, 3}});
     rec["kigyou_kaihou"] = flags({2}, 51);
     GameScene& g = makeGame(rec);
-    EXPECT_EQ(g.kigyou_kaihou[7], 1);
-    EXPECT_EQ(g.kigyou_kaihou[2], 1);
+    EXPECT_EQ(g.state.kigyou_kaihou[7], 1);
+    EXPECT_EQ(g.state.kigyou_kaihou[2], 1);
     EXPECT_EQ(stored("kigyou_kaihou").at(7).toInt(), 0);  // a copy until the save
-    g.orderList.push_back({9, 5});
+    g.state.orderList.push_back({9, 5});
     g._save();
     EXPECT_EQ(stored("kigyou_kaihou"), flags({2, 7, 9}, 51));
-    EXPECT_EQ(g.kigyou_kaihou[9], 1);
+    EXPECT_EQ(g.state.kigyou_kaihou[9], 1);
 }
 
 TEST_F(LoadSave, TheFirstRoomIsAlwaysBought) {
     engine::ValueRecord rec;
     rec["room_kaihou"] = flags({0, 3}, 8);
     GameScene& g = makeGame(rec);
-    EXPECT_EQ(g.room_kaihou->at(1).toInt(), 1);
-    EXPECT_EQ(stored("room_kaihou").asList(), g.room_kaihou);  // shared, so at once
+    EXPECT_EQ(g.state.room_kaihou->at(1).toInt(), 1);
+    EXPECT_EQ(stored("room_kaihou").asList(), g.state.room_kaihou);  // shared, so at once
     EXPECT_EQ(stored("room_kaihou"), flags({0, 1, 3}, 8));
 }
 
@@ -67,11 +67,11 @@ TEST_F(LoadSave, SharedListsChangeTheRecordWhileMoneyAndStockWaitForASave) {
     rec["money"] = 500000.0;
     rec["dayCnt"] = 3;
     GameScene& g = makeGame(rec);
-    g.money = 1;
-    g.days = 9;
-    g.orderList.push_back({1, 5});
-    (*g.char_kaihou)[4] = 1;
-    (*g.room_kaihou)[2] = 1;
+    g.state.setMoney(1);
+    g.state.setDays(9);
+    g.state.orderList.push_back({1, 5});
+    (*g.state.char_kaihou)[4] = 1;
+    (*g.state.room_kaihou)[2] = 1;
     EXPECT_EQ(stored("char_kaihou").at(4).toInt(), 1);
 
     h->main().toTitle();  // dropped without a save
@@ -83,26 +83,26 @@ TEST_F(LoadSave, SharedListsChangeTheRecordWhileMoneyAndStockWaitForASave) {
 
     h->main().toGame();
     GameScene& again = *h->main().gameScene;
-    EXPECT_DOUBLE_EQ(again.money, 500000);
-    EXPECT_EQ(again.days, 3);
-    EXPECT_TRUE(again.orderList.empty());
-    EXPECT_EQ(again.char_kaihou->at(4).toInt(), 1);
+    EXPECT_DOUBLE_EQ(again.state.money(), 500000);
+    EXPECT_EQ(again.state.days(), 3);
+    EXPECT_TRUE(again.state.orderList.empty());
+    EXPECT_EQ(again.state.char_kaihou->at(4).toInt(), 1);
 }
 
 TEST_F(LoadSave, SaveWritesEveryGameKeyWithItsKind) {
     GameScene& g = makeGame();
-    g.money = 1234.5;
-    g.days = 8;
-    g.paid = 300;
-    g.stageLv = 3;
-    g.totalChukai = 11;
-    g.totalReward = 99.0;
-    g.sendenLowLv = 2;
-    g.sendenHighLv = 3;
-    g.sendenLowCnt = 4;
-    g.sendenHighCnt = 5;
-    g.rouletteSpan = -1;
-    g.risk_point = 33;
+    g.state.setMoney(1234.5);
+    g.state.setDays(8);
+    g.state.setPaid(300);
+    g.state.stageLv = 3;
+    g.state.totalChukai = 11;
+    g.state.totalReward = 99.0;
+    g.state.sendenLowLv = 2;
+    g.state.sendenHighLv = 3;
+    g.state.sendenLowCnt = 4;
+    g.state.sendenHighCnt = 5;
+    g.state.rouletteSpan = -1;
+    g.state.setRiskPoint(33);
     g._save();
     EXPECT_EQ(stored("money"), engine::Value(1234.5));
     EXPECT_EQ(stored("dayCnt"), engine::Value(8));
@@ -119,19 +119,19 @@ TEST_F(LoadSave, SaveWritesEveryGameKeyWithItsKind) {
     // What was flushed reads back the same in a new scene.
     h->main().toGame();
     GameScene& again = *h->main().gameScene;
-    EXPECT_DOUBLE_EQ(again.money, 1234.5);
-    EXPECT_EQ(again.stageLv, 3);
-    EXPECT_EQ(again.sendenHighCnt, 5);
-    EXPECT_EQ(again.risk_point, 33);
+    EXPECT_DOUBLE_EQ(again.state.money(), 1234.5);
+    EXPECT_EQ(again.state.stageLv, 3);
+    EXPECT_EQ(again.state.sendenHighCnt, 5);
+    EXPECT_EQ(again.state.risk_point(), 33);
 }
 
 TEST_F(LoadSave, ADamagedSharedListStartsFromItsDefaultAndStaysShared) {
     engine::ValueRecord rec;
     rec["char_kaihou"] = "broken";
     GameScene& g = makeGame(rec);
-    ASSERT_TRUE(g.char_kaihou);
-    EXPECT_EQ(g.char_kaihou->size(), 51u);
-    EXPECT_EQ(stored("char_kaihou").asList(), g.char_kaihou);
+    ASSERT_TRUE(g.state.char_kaihou);
+    EXPECT_EQ(g.state.char_kaihou->size(), 51u);
+    EXPECT_EQ(stored("char_kaihou").asList(), g.state.char_kaihou);
 }
 
 TEST_F(LoadSave, ABestDayMustBeBeatenNotEqualled) {
@@ -139,21 +139,21 @@ TEST_F(LoadSave, ABestDayMustBeBeatenNotEqualled) {
     rec["maxResult"] = 5000.0;
     GameScene& g = makeGame(rec);
     int flushes = h->memoryStore->flushCount;
-    EXPECT_FALSE(g.isMaxResult(5000));
-    EXPECT_FALSE(g.isMaxResult(10));
+    EXPECT_FALSE(g.state.isMaxResult(5000));
+    EXPECT_FALSE(g.state.isMaxResult(10));
     EXPECT_EQ(h->memoryStore->flushCount, flushes);
     EXPECT_DOUBLE_EQ(stored("maxResult").toNumber(), 5000);
-    EXPECT_TRUE(g.isMaxResult(5001));
+    EXPECT_TRUE(g.state.isMaxResult(5001));
     EXPECT_EQ(h->memoryStore->flushCount, flushes + 1);
     EXPECT_DOUBLE_EQ(h->memoryStore->stored["tobrel"]["maxResult"].toNumber(), 5001);
 }
 
 TEST_F(LoadSave, AfterReviewSavesAndLoadsFreshCopies) {
     GameScene& g = makeGame();
-    g.orderList = {{4, 0}, {2, 2}};
-    g.money = 42;
+    g.state.orderList = {{4, 0}, {2, 2}};
+    g.state.setMoney(42);
     g.after_Review();
-    EXPECT_EQ(g.orderList, (std::vector<OrderEntry>{{2, 2}}));
-    EXPECT_DOUBLE_EQ(g.money, 42);
+    EXPECT_EQ(g.state.orderList, (std::vector<OrderEntry>{{2, 2}}));
+    EXPECT_DOUBLE_EQ(g.state.money(), 42);
     EXPECT_EQ(stored("money"), engine::Value(42.0));
 }

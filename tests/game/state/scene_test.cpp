@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "src/frontdesk/FrontScene.h"
-#include "src/game/GameScene.h"
 #include "src/game/OfficeScene.h"
 #include "src/menu/SettingPanel.h"
+#include "src/shell/GameScene.h"
 #include "src/shell/Main.h"
 #include "src/shell/MovieClass.h"
 #include "src/shell/TitleScene.h"
@@ -47,13 +47,13 @@ TEST(GameScenePlay, FromTheTitleIntoTheOfficeAndBackWithTheSavedState) {
     EXPECT_LT(g.getChildIndex(g.setting_pop.get()), g.getChildIndex(g.fadeoutMC.get()));
     EXPECT_FALSE(g.fadeoutMC->visible);
     EXPECT_EQ(g.setting_pop->gameScene, &g);
-    EXPECT_EQ(g.officeScene->gameScene, &g);
+    EXPECT_EQ(g.officeScene->state, &g.state);
 
-    g.money = 12345;
-    g.days = 6;
-    g.orderList = {{3, 4}};
+    g.state.setMoney(12345);
+    g.state.setDays(6);
+    g.state.orderList = {{3, 4}};
     g._save();
-    g.money = 1;  // not saved
+    g.state.setMoney(1);  // not saved
 
     h.main().toTitle();
     ASSERT_TRUE(h.waitLoaded());
@@ -61,17 +61,17 @@ TEST(GameScenePlay, FromTheTitleIntoTheOfficeAndBackWithTheSavedState) {
     EXPECT_DOUBLE_EQ(h.memoryStore->stored["tobrel"]["money"].toNumber(), 12345);
 
     GameScene& again = enterGame(h);
-    EXPECT_DOUBLE_EQ(again.money, 12345);
-    EXPECT_EQ(again.days, 6);
-    EXPECT_EQ(again.orderList, (std::vector<OrderEntry>{{3, 4}}));
-    EXPECT_EQ(again.kigyou_kaihou.at(3), 1);
+    EXPECT_DOUBLE_EQ(again.state.money(), 12345);
+    EXPECT_EQ(again.state.days(), 6);
+    EXPECT_EQ(again.state.orderList, (std::vector<OrderEntry>{{3, 4}}));
+    EXPECT_EQ(again.state.kigyou_kaihou.at(3), 1);
 }
 
 TEST(GameScenePlay, ToTheFrontDeskFadesInThenToSixtyPercentThenDropsTheOverlay) {
     GameHarness h;
     GameScene& g = enterGame(h);
     g.toFront(2);
-    EXPECT_EQ(g.boostLv, 2);
+    EXPECT_EQ(g.state.boostLv, 2);
     EXPECT_TRUE(g.fadeoutMC->visible);
     EXPECT_DOUBLE_EQ(g.fadeoutMC->x, 0);
     auto steps = recordFade(h, g, 40);
@@ -173,12 +173,12 @@ TEST(GameScenePlay, TheTutorialFlagAndTheEndingFlag) {
     s.record["tutorialEndFlg"] = 1;
     GameHarness h(s);
     GameScene& g = enterGame(h);
-    EXPECT_TRUE(g.check_tutorialEnd());
+    EXPECT_TRUE(g.state.check_tutorialEnd());
     h.so().set("tutorialEndFlg", 0);
-    EXPECT_FALSE(g.check_tutorialEnd());
+    EXPECT_FALSE(g.state.check_tutorialEnd());
 
     int flushes = h.memoryStore->flushCount;
-    g.money = 1;  // the ending saves nothing of the game
+    g.state.setMoney(1);  // the ending saves nothing of the game
     g.play_ending(false);
     EXPECT_EQ(h.so().get("played_ending").toInt(), 1);
     EXPECT_EQ(h.memoryStore->flushCount, flushes + 1);
@@ -221,15 +221,17 @@ int plays(GameHarness& h, const std::string& name) {
 TEST(GameScenePlay, PayingLowersTheMoneyAndSoundsOnlyInTheOffice) {
     GameHarness h;
     GameScene& g = enterGame(h);
-    g.money = 10000;
-    g.payMoney(2500);
-    EXPECT_DOUBLE_EQ(g.money, 7500);
+    g.state.setMoney(10000);
+    ASSERT_TRUE(g.officeScene);
+    g.officeScene->payMoney(2500);
+    EXPECT_DOUBLE_EQ(g.state.money(), 7500);
     EXPECT_EQ(plays(h, "Hensai2Sound"), 1);
-    g.payMoney(20000);  // the callers check the amount, not payMoney
-    EXPECT_DOUBLE_EQ(g.money, -12500);
+    g.officeScene->payMoney(20000);  // the callers check the amount, not payMoney
+    EXPECT_DOUBLE_EQ(g.state.money(), -12500);
 
     g.toFront(0);
     h.step(40);
-    g.payMoney(1);
+    g.state.addMoney(-1);  // money spent away from the office rings nothing
+    EXPECT_DOUBLE_EQ(g.state.money(), -12501);
     EXPECT_EQ(plays(h, "Hensai2Sound"), 2);
 }

@@ -10,10 +10,10 @@ std::vector<OrderEntry> storedStock(const engine::Value& list) {
 }
 }  // namespace
 
-class Stock : public GameStateTest {};
+class Stock : public BareStateTest {};
 
 TEST_F(Stock, AnOrderForACompanyInStockMergesAndAnswersOnlyTheDrawnOpenings) {
-    GameScene& g = makeGame();
+    GameState& g = makeState();
     g.orderList = {{1, 7}};
     OrderEntry drawn = g.getOrder(1);
     EXPECT_EQ(drawn.kigyouNo, 1);
@@ -30,7 +30,7 @@ TEST_F(Stock, AnOrderForACompanyInStockMergesAndAnswersOnlyTheDrawnOpenings) {
 }
 
 TEST_F(Stock, OpeningsAreDrawnFromFiveToTenAtTheAdvertsLevel) {
-    GameScene& g = makeGame();
+    GameState& g = makeState();
     g.sendenLowLv = 2;
     std::set<int> seen;
     for (int i = 0; i < 300; ++i) {
@@ -44,8 +44,8 @@ TEST_F(Stock, OpeningsAreDrawnFromFiveToTenAtTheAdvertsLevel) {
 
 TEST_F(Stock, TheLastOpeningLeavesAnEntryAtZeroUntilTheNextSave) {
     engine::ValueRecord rec;
-    rec["orderList"] = engine::Value::list({GameScene::intPair(1, 1), GameScene::intPair(2, 3)});
-    GameScene& g = makeGame(rec);
+    rec["orderList"] = engine::Value::list({GameState::intPair(1, 1), GameState::intPair(2, 3)});
+    GameState& g = makeState(rec);
     g.useStock(0);
     g.useStock(0);  // nothing left to use
     g.useStock(2);  // past the end
@@ -60,15 +60,15 @@ TEST_F(Stock, TheLastOpeningLeavesAnEntryAtZeroUntilTheNextSave) {
 }
 
 TEST_F(Stock, DeletingAtPositionZeroKeepsTheOthersInOrderAndSaves) {
-    GameScene& g = makeGame();
+    GameState& g = makeState();
     g.orderList = {{1, 5}, {2, 6}, {3, 7}};
-    int flushes = h->memoryStore->flushCount;
+    int flushes = store->flushCount;
     g._deleteStock(0);
     EXPECT_EQ(g.orderList, (std::vector<OrderEntry>{{2, 6}, {3, 7}}));
     EXPECT_EQ(storedStock(stored("orderList")), g.orderList);
-    EXPECT_EQ(h->memoryStore->flushCount, flushes + 1);
+    EXPECT_EQ(store->flushCount, flushes + 1);
     g._deleteStock(2);
     g._deleteStock(-1);
     EXPECT_EQ(g.orderList.size(), 2u);
-    EXPECT_EQ(h->memoryStore->flushCount, flushes + 1);
+    EXPECT_EQ(store->flushCount, flushes + 1);
 }

@@ -4,7 +4,7 @@
 #include <sstream>
 
 #include "engine/platform/ValueJson.h"
-#include "src/game/GameScene.h"
+#include "src/shell/GameScene.h"
 #include "src/shell/SaveData.h"
 #include "src/shell/TitleScene.h"
 #include "support/GameHarness.h"

@@ -1,4 +1,4 @@
-#include "src/game/GameScene.h"
+#include "src/shell/GameScene.h"
 
 #include <iostream>
 
@@ -11,7 +11,7 @@
 #include "src/shell/SaveData.h"
 
 GameScene::GameScene(const engine::ClipContent& layout, Main& m)
-    : TopScene(layout), main(m), so(*m.so) {
+    : TopScene(layout), main(m), so(*m.so), state(*m.so, *m._tables, m.platform().random) {
     _base = findAs<engine::Clip>("_base");
     fadeoutMC = find("fadeoutMC");
     if (!_base) std::cerr << "GameScene: the layout has no _base clip\n";
@@ -20,12 +20,11 @@ GameScene::GameScene(const engine::ClipContent& layout, Main& m)
     else
         std::cerr << "GameScene: the layout has no fadeoutMC\n";
 
-    _loadSaveData();
-
     setting_pop = findAs<SettingPanel>("_setting");
-    if (setting_pop)
+    if (setting_pop) {
         setting_pop->_init(*this);
-    else
+        menuReload_ = state.onChange([this] { setting_pop->_reload(); });
+    } else
         std::cerr << "GameScene: the layout has no SettingPanel _setting\n";
 }
 
@@ -65,37 +64,16 @@ void GameScene::isInterAdStarting(bool starting) {
 }
 
 void GameScene::after_Review() {
-    _save();
-    _loadSaveData();
-    header_reload();
+    state._save();
+    state._loadSaveData();
 }
 
-void GameScene::payMoney(double amount) {
-    money -= amount;
-    header_reload();
-    if (!officeScene) return;
-    main.hensai2SE();
-    if (auto bills = officeScene->findAs<engine::Clip>("_header.billEffect")) {
-        bills->visible = true;
-        bills->gotoAndPlay(1);
-    }
-}
-
-void GameScene::header_reload() {
-    if (frontScene) frontScene->header_reload();
-    if (officeScene) officeScene->header_reload();
-    if (setting_pop) setting_pop->_reload();
-}
-
-bool GameScene::check_tutorialEnd() const {
-    return SaveData::readInt(so, "tutorialEndFlg") != 0;
-}
-
-bool GameScene::isMaxResult(double total) {
-    if (!(SaveData::readNumber(so, "maxResult") < total)) return false;
-    so.set("maxResult", total);
-    so.flush();
-    return true;
+GameLinks GameScene::links() {
+    GameLinks l;
+    l.toFront = [this](int boostRank) { toFront(boostRank); };
+    l.toOffice = [this](bool fromFront) { toOffice(fromFront); };
+    l.pushSettingBtn = [this] { pushSettingBtn(); };
+    return l;
 }
 
 void GameScene::play_ending(bool canSkip) {
@@ -152,13 +130,12 @@ void GameScene::office_start(bool countUp) {
         return;
     }
     officeScene->name = "officeScene";  // reachable as main.GameScene.officeScene in scripts
-    officeScene->_init(*this);
+    officeScene->_init(state, main, links());
     addChildAt(officeScene, aboveBase(*this));
     officeScene->x = 0;
     officeScene->y = 0;
     officeScene->visible = true;
     officeScene->_start(countUp);
-    header_reload();
 }
 
 void GameScene::front_start() {
@@ -168,13 +145,12 @@ void GameScene::front_start() {
         return;
     }
     frontScene->name = "frontScene";
-    frontScene->_init(*this);
+    frontScene->_init(state, main, links());
     addChildAt(frontScene, aboveBase(*this));
     frontScene->x = 0;
     frontScene->y = 0;
     frontScene->visible = true;
-    frontScene->_start(MyUtil::clone(engine::Value(lendArray)));
-    header_reload();
+    frontScene->_start(MyUtil::clone(engine::Value(state.lendArray)));
 }
 
 void GameScene::fade(double from, double to, std::function<void()> done) {
@@ -192,7 +168,7 @@ void GameScene::fade(double from, double to, std::function<void()> done) {
 }
 
 void GameScene::toFront(int boostRank) {
-    boostLv = boostRank;
+    state.boostLv = boostRank;
     switchBehindCover(0.6, [this] {
         front_start();
         if (fadeoutMC) fadeoutMC->visible = false;

@@ -3,9 +3,9 @@
 #include <cstdlib>
 #include <iostream>
 
-#include "src/common/MyUtil.h"
-#include "src/game/GameScene.h"
-#include "src/shell/Main.h"
+#include "engine/platform/KeyValueStore.h"
+#include "src/game/GameState.h"
+#include "src/shell/Tables.h"
 
 namespace {
 
@@ -25,18 +25,17 @@ int statusPenalty(int have, int need) {
 
 }  // namespace
 
-OrderEntry GameScene::getOrder(int kind) {
-    const Tables& t = *main._tables;
+OrderEntry GameState::getOrder(int kind) {
+    const Tables& t = tables_;
     std::vector<int> companies =
         kind == 2 ? t.getSendenHighMasta(sendenHighLv) : t.getSendenLowMasta(sendenLowLv);
     if (companies.empty()) {
-        std::cerr << "GameScene: the advert table has no companies for level "
+        std::cerr << "GameState: the advert table has no companies for level "
                   << (kind == 2 ? sendenHighLv : sendenLowLv) << "\n";
         return {};
     }
-    int company = companies[static_cast<size_t>(
-        MyUtil::xGetRandom(main.services().random, 0, static_cast<int>(companies.size()) - 1))];
-    OrderEntry drawn{company, MyUtil::xGetRandom(main.services().random, 5, 10)};
+    int company = companies[static_cast<size_t>(draw(0, static_cast<int>(companies.size()) - 1))];
+    OrderEntry drawn{company, draw(5, 10)};
     for (OrderEntry& e : orderList) {
         if (e.kigyouNo == company) {
             e.openings += drawn.openings;
@@ -47,26 +46,26 @@ OrderEntry GameScene::getOrder(int kind) {
     return drawn;
 }
 
-void GameScene::useStock(int position) {
+void GameState::useStock(int position) {
     if (position < 0 || position >= static_cast<int>(orderList.size())) return;
     OrderEntry& e = orderList[static_cast<size_t>(position)];
     if (e.openings > 0) --e.openings;
 }
 
-void GameScene::_deleteStock(int position) {
+void GameState::_deleteStock(int position) {
     if (position < 0 || position >= static_cast<int>(orderList.size())) return;
     orderList.erase(orderList.begin() + position);
     _save();
 }
 
-bool GameScene::getPersonalMatch(int seeker, int company) const {
-    const Tables& t = *main._tables;
+bool GameState::getPersonalMatch(int seeker, int company) const {
+    const Tables& t = tables_;
     std::vector<std::string> status = t.getCharStatus(seeker);
     std::string genre = status.size() > 1 ? status[1] : std::string();
     return Tables::convertSeikakuToNo(genre) == t.getMatchPersonal(company);
 }
 
-int GameScene::rateForPenalty(int p) {
+int GameState::rateForPenalty(int p) {
     double r = 100;
     for (int i = 0; i < p && r >= 5; ++i) r = r * 0.98 - 1;
     // Rounding up must not lift a value that is whole but for the float error of the loop.
@@ -74,38 +73,38 @@ int GameScene::rateForPenalty(int p) {
     return up < 5 ? 5 : static_cast<int>(up);
 }
 
-int GameScene::getSeikouritsu(int seeker, int company) const {
-    const Tables& t = *main._tables;
+int GameState::getSeikouritsu(int seeker, int company) const {
+    const Tables& t = tables_;
     std::vector<std::string> status = t.getCharStatus(seeker);
     std::vector<int> must = t.getMustStatusTable(company);
     int p = statusPenalty(field(status, 2), fieldOf(must, 0)) +
             statusPenalty(field(status, 3), fieldOf(must, 1));
     p += getPersonalMatch(seeker, company) ? -6 : 8;
-    p -= (t.getPaidLv(paid) + 3) / 4;  // the repaid level / 4, rounded up
+    p -= (t.getPaidLv(paid_) + 3) / 4;  // the repaid level / 4, rounded up
     if (p < 0) p = 0;
     return rateForPenalty(p);
 }
 
-std::string GameScene::getJudge(int seeker, int company) const {
+std::string GameState::getJudge(int seeker, int company) const {
     bool match = getPersonalMatch(seeker, company);
     int rate = getSeikouritsu(seeker, company);
-    int d = MyUtil::xGetRandom(main.services().random, 1, 100);
+    int d = draw(1, 100);
     if (d <= rate) return match ? "CRITICAL" : "HIT";
     return "MISS";
 }
 
-double GameScene::getChukai(int company) const {
-    return static_cast<double>(main._tables->getHoushu(company));
+double GameState::getChukai(int company) const {
+    return static_cast<double>(tables_.getHoushu(company));
 }
 
-double GameScene::boostedFee(double fee, int boostRank) {
+double GameState::boostedFee(double fee, int boostRank) {
     return std::floor(fee * Tables::getBoostBairitsu(boostRank) / 1000) * 1000;
 }
 
-std::vector<DayResultRow> GameScene::resultCalc(const std::vector<PlacementRecord>& records,
+std::vector<DayResultRow> GameState::resultCalc(const std::vector<PlacementRecord>& records,
                                                 bool raided) {
     chukai = 0;
-    ++days;
+    ++days_;
     std::vector<DayResultRow> rows;
     for (const PlacementRecord& r : records) {
         std::string judge = getJudge(r.tableNo, r.kigyouNo);  // drawn even after a raid
@@ -117,23 +116,24 @@ std::vector<DayResultRow> GameScene::resultCalc(const std::vector<PlacementRecor
             ++totalChukai;
         }
         if (judge == "CRITICAL")
-            risk_point -= 3;
+            risk_point_ -= 3;
         else if (judge == "MISS")
-            risk_point += 5;
+            risk_point_ += 5;
         else if (judge == "ARREST")
-            risk_point = 0;
+            risk_point_ = 0;
         rows.push_back({r.tableNo, judge, fee, r.kigyouNo});
     }
-    BEFORE_HAVE_MONEY = money;
-    money += chukai;
+    BEFORE_HAVE_MONEY = money_;
+    money_ += chukai;
     totalReward += chukai;
     saveTobrel(records);
     --rouletteSpan;
     _save();
+    changed_.emit();
     return rows;
 }
 
-void GameScene::saveTobrel(const std::vector<PlacementRecord>& records) {
+void GameState::saveTobrel(const std::vector<PlacementRecord>& records) {
     engine::ValueList pairs;
     for (const PlacementRecord& r : records) pairs.push_back(intPair(r.tableNo, r.kigyouNo));
     engine::Value list = engine::Value::list(std::move(pairs));
@@ -141,9 +141,9 @@ void GameScene::saveTobrel(const std::vector<PlacementRecord>& records) {
     so.set("lendArray", list);
 }
 
-int GameScene::getRiskLv() const {
-    if (risk_point < 25) return 1;
-    if (risk_point < 50) return 2;
-    if (risk_point < 75) return 3;
+int GameState::getRiskLv() const {
+    if (risk_point_ < 25) return 1;
+    if (risk_point_ < 50) return 2;
+    if (risk_point_ < 75) return 3;
     return 4;
 }

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/anim/Tween.h"
+#include "src/game/GameLinks.h"
+#include "src/game/GameState.h"
+#include "src/shell/TopScene.h"
+
+class Main;
+class OfficeScene;
+class FrontScene;
+class SettingPanel;
+class MovieClass;
+
+// The in-game root. Owns the live game state (`state`, loaded from the save record when made),
+// switches between the office and the front desk behind a fading overlay, owns the menu panel
+// and the ending's movie player. The office and the front desk get the state and the links
+// back to this scene (GameLinks) at _init, never the scene itself.
+class GameScene : public TopScene {
+  public:
+    GameScene(const engine::ClipContent& layout, Main& main);
+    ~GameScene() override;
+
+    Main& main;
+    engine::KeyValueRecord& so;
+    GameState state;
+
+    // --- scenes ---
+    std::shared_ptr<FrontScene> frontScene;  // at most one of these two outside a switch
+    std::shared_ptr<OfficeScene> officeScene;
+    std::shared_ptr<SettingPanel> setting_pop;     // the child _setting
+    std::shared_ptr<MovieClass> movie;             // the ending's player, made at first use
+    bool fromFrontFlg = false;                     // the argument of the last toOffice
+    std::shared_ptr<engine::PropertyTween> tween;  // the running fade
+    std::shared_ptr<engine::Clip> _base;
+    std::shared_ptr<engine::DisplayObject> fadeoutMC;
+
+    // --- called by the shell ---
+    void _start() override;   // opens the office without fade or count-up
+    void _remove() override;  // destroys the scenes; nothing is saved
+    // The idle interstitial opened (true) or closed (false): pauses / resumes the front desk.
+    void isInterAdStarting(bool starting);
+    void after_Review();  // _save and load again (the headers redraw on the load)
+    void _save() { state._save(); }
+    // Redraws every header showing the state (they redraw on each change by themselves).
+    void header_reload() { state.touch(); }
+    void play_ending(bool canSkip);
+    // What the office and the front desk may ask of this scene.
+    GameLinks links();
+
+    // --- scene switches ---
+    void office_start(bool countUp);
+    void front_start();
+    void toFront(int boostRank);
+    void toOffice(bool fromFront = false);
+    void pushSettingBtn();
+    void close_setting();
+
+  private:
+    void destroyScenes();
+    void fade(double from, double to, std::function<void()> done);
+    // Fades the cover in, drops both scenes, fades it to uncoverTo, then calls then.
+    void switchBehindCover(double uncoverTo, std::function<void()> then);
+
+    bool interAdStarting_ = false;
+    engine::Signal::Connection menuReload_;  // the menu panel redraws with the state
+};
