@@ -5,8 +5,9 @@
 #include "engine/display/Bitmap.h"
 #include "src/frontdesk/Service_pop.h"
 #include "src/game/TalkBox.h"
-#include "src/shell/Main.h"
+#include "src/shell/BitMapMasta.h"
 #include "src/shell/SymbolClasses.h"
+#include "src/shell/Tables.h"
 
 VELMORA_SYMBOL_CLASS(CharTalk);
 
@@ -26,8 +27,7 @@ CharTalk::CharTalk(const engine::ClipContent& layout) : Popup(layout) {
 
 void CharTalk::_init(Service_pop& service) {
     service_ = &service;
-    main_ = service.main;
-    attach(main_->services());
+    attach(service.services());
     subscriptions().listen(self(), engine::EventType::Release,
                            [this](engine::InputEvent& e) { tapped(e); });
     // SEAM: tw_btn posts the name and line shown (talkBox->charName(), talkNaiyou()) with the
@@ -35,7 +35,7 @@ void CharTalk::_init(Service_pop& service) {
 }
 
 void CharTalk::_start(int tableNo) {
-    if (!main_) return;
+    if (!attached()) return;
     startNo = tableNo;
     endFlg = false;
     reverseFlg = false;

@@ -6,7 +6,6 @@
 #include "src/common/Popup.h"
 #include "src/shell/BitMapMasta.h"
 
-class Main;
 class Service_pop;
 class TalkBox;
 
@@ -48,7 +47,6 @@ class CharTalk : public Popup {
     int workOutReply() const;
 
     Service_pop* service_ = nullptr;
-    Main* main_ = nullptr;
     BitMapMasta::PictureListPtr faces_;
     engine::FrameHandlerId backId_ = 0;
 };

@@ -6,8 +6,8 @@
 #include "src/common/MyUtil.h"
 #include "src/frontdesk/KyujinMC.h"
 #include "src/frontdesk/Service_pop.h"
-#include "src/shell/Main.h"
 #include "src/shell/SymbolClasses.h"
+#include "src/shell/Tables.h"
 
 VELMORA_SYMBOL_CLASS(KyujinInterFace);
 
@@ -80,8 +80,7 @@ KyujinInterFace::~KyujinInterFace() {
 
 void KyujinInterFace::_init(Service_pop& service) {
     service_ = &service;
-    main_ = service.main;
-    attach(main_->services());
+    attach(service.services());
     auto listen = [this](const engine::DisplayPtr& target, engine::EventType type,
                          engine::InputListener fn) {
         subscriptions().listen(target, type, std::move(fn));

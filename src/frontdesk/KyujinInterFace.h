@@ -10,7 +10,6 @@
 #include "src/common/Popup.h"
 #include "src/game/GameState.h"
 
-class Main;
 class Service_pop;
 class KyujinMC;
 
@@ -75,6 +74,5 @@ class KyujinInterFace : public Popup {
     int seekerGenre() const;
 
     Service_pop* service_ = nullptr;
-    Main* main_ = nullptr;
     std::string numTmp_, zeroTmp_;
 };

@@ -42,11 +42,10 @@ std::shared_ptr<engine::TweenGroup> Shousai_pop::slide(double fromX, double toX)
 
 void Shousai_pop::_init(ResultMC& owner) {
     owner_ = &owner;
-    main_ = owner.main;
-    Main& main = *main_;
-    attach(main.services(), {{}, [this] {
-                                 if (owner_) owner_->close_shousai();
-                             }});
+    const Main& main = *owner.main;
+    attach(owner.services(), {{}, [this] {
+                                  if (owner_) owner_->close_shousai();
+                              }});
     if (close_btn) close_btn->y += (main.displaynHeight - main.stageHeight) / 2.0;
     startTw = slide(ROW_IN_X, ROW_X);
     closeTw = slide(ROW_X, ROW_OUT_X);
@@ -63,7 +62,7 @@ void Shousai_pop::setShousai(std::vector<DayResultRow> rows) {
 }
 
 void Shousai_pop::reload() {
-    if (!main_ || !owner_ || !owner_->frontScene || !owner_->frontScene->state) return;
+    if (!attached() || !owner_ || !owner_->frontScene || !owner_->frontScene->state) return;
     GameState& game = *owner_->frontScene->state;
     for (int i = 0; i < ROWS; ++i) {
         if (!_list[i]) continue;
@@ -73,7 +72,7 @@ void Shousai_pop::reload() {
         if (chain[i]) chain[i]->visible = has;
         if (!has) continue;
         const DayResultRow& r = shousaiData[k];
-        _list[i]->_setData(*main_, r.tableNo, r.kigyou, ResultMC::toInt32(r.chukai), r.judge,
+        _list[i]->_setData(services(), r.tableNo, r.kigyou, ResultMC::toInt32(r.chukai), r.judge,
                            game.getSeikouritsu(r.tableNo, r.kigyou));
     }
 }

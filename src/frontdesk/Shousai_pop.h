@@ -51,5 +51,4 @@ class Shousai_pop : public Popup {
     std::shared_ptr<engine::TweenGroup> slide(double fromX, double toX);
 
     ResultMC* owner_ = nullptr;
-    Main* main_ = nullptr;
 };

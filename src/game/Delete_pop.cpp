@@ -21,11 +21,10 @@ Delete_pop::~Delete_pop() {
         if (t) t->pause();
 }
 
-void Delete_pop::_init(Stock_pop& list, Main& main, GameState& game, const std::string& rewardTmp,
+void Delete_pop::_init(Stock_pop& list, GameState& game, const std::string& rewardTmp,
                        const std::string& stockTmp) {
-    attach(main.services());
+    attach(list.services());
     list_ = &list;
-    main_ = &main;
     game_ = &game;
     rewardTmp_ = rewardTmp;
     stockTmp_ = stockTmp;
@@ -62,8 +61,8 @@ void Delete_pop::_setData(int index) {
     if (!taishouMC || !game_ || index < 0 || index >= static_cast<int>(game_->orderList.size()))
         return;
     const OrderEntry& e = game_->orderList[static_cast<size_t>(index)];
-    order_card::fillStockCard(*taishouMC, "gyoshuIcon", *main_, rewardTmp_, stockTmp_, e.kigyouNo,
-                              e.openings);
+    order_card::fillStockCard(*taishouMC, "gyoshuIcon", services(), rewardTmp_, stockTmp_,
+                              e.kigyouNo, e.openings);
 }
 
 void Delete_pop::_start() {

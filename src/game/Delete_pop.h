@@ -6,7 +6,6 @@
 #include "engine/anim/Tween.h"
 #include "src/common/Popup.h"
 
-class Main;
 class GameState;
 class Stock_pop;
 
@@ -17,7 +16,7 @@ class Delete_pop : public Popup {
     explicit Delete_pop(const engine::ClipContent& layout);
     ~Delete_pop() override;
 
-    void _init(Stock_pop& list, Main& main, GameState& game, const std::string& rewardTmp,
+    void _init(Stock_pop& list, GameState& game, const std::string& rewardTmp,
                const std::string& stockTmp);
     // Fills the card from the stock entry at index (0-based).
     void _setData(int index);
@@ -36,7 +35,6 @@ class Delete_pop : public Popup {
     void thrown();
 
     Stock_pop* list_ = nullptr;
-    Main* main_ = nullptr;
     GameState* game_ = nullptr;
     std::string rewardTmp_, stockTmp_;
     std::shared_ptr<engine::TweenGroup> bounceIn_, throwAway_;

@@ -28,9 +28,8 @@ Ichiran_pop::~Ichiran_pop() {
 void Ichiran_pop::_init(Senden_pop& senden, const AdvertOwner& office) {
     senden_ = &senden;
     office_ = office;
-    main_ = office.main;
-    Main& main = *main_;
-    attach(main.services());
+    attach(senden.services());
+    const Main& main = *office.main;
     if (close_btn) close_btn->y += (main.displaynHeight - main.stageHeight) / 2.0;
 
     engine::TweenManager& tw = services().scheduler.tweens();
@@ -77,13 +76,12 @@ void Ichiran_pop::_start(int, const OrderEntry& order) {
 }
 
 void Ichiran_pop::fillRow() {
-    if (!_list1 || !main_) return;
+    if (!_list1 || !attached()) return;
     int company = dailyOrder.kigyouNo;
     _list1->visible = company > 0;
     if (company <= 0) return;
-    Main& main = *main_;
     GameState& game = *office_.state;
-    const Tables& t = *main._tables;
+    const Tables& t = services().tables;
     const engine::Container& row = *_list1;
 
     order_card::setText(row, "houshu_txt",
@@ -105,8 +103,8 @@ void Ichiran_pop::fillRow() {
     for (const OrderEntry& e : game.orderList)
         if (e.kigyouNo == company) total = e.openings;
     order_card::setText(row, "total_txt", std::to_string(total) + "人");
-    order_card::setRank(row, "rank_txt", main, company);
-    order_card::setGenreIcon(row, "_gyoushu", main, company);
+    order_card::setRank(row, "rank_txt", services(), company);
+    order_card::setGenreIcon(row, "_gyoushu", services(), company);
 }
 
 void Ichiran_pop::fadeOut() {

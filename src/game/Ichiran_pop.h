@@ -37,7 +37,6 @@ class Ichiran_pop : public Popup {
 
     Senden_pop* senden_ = nullptr;
     AdvertOwner office_;
-    Main* main_ = nullptr;
     std::string numTmp_;
     std::shared_ptr<engine::PropertyTween> slideIn_, rowIn_, rowOut_;
 };

@@ -37,7 +37,7 @@ void Senden_pop::_init(const AdvertOwner& office) {
     Main& main = *office.main;
     attach(main.services(),
            {[this] { office_.askTutorial("senden"); }, [this] { office_.callSendenClose(); }});
-    if (sendMC) sendMC->_init(main);
+    if (sendMC) sendMC->_init(services());
     if (shosai_pop) shosai_pop->_init(*this, office_);
     // The sounds come with the purchase and the close, once they are allowed.
     onTap(

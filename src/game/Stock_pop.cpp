@@ -34,11 +34,11 @@ void Stock_pop::_init(const AdvertOwner& office) {
     onTap(close_btn, [this] { close(); });
     for (int i = 0; i < kRows; ++i) {
         if (auto& row = rows[static_cast<size_t>(i)]) {
-            row->_init(*this, main, i + 1, rewardTmp_, stockTmp_);
+            row->_init(*this, services(), i + 1, rewardTmp_, stockTmp_);
             onTap(row->dust_btn, [this, i] { call_DeleteDialog(i + 1); });
         }
     }
-    if (delete_pop) delete_pop->_init(*this, main, *office.state, rewardTmp_, stockTmp_);
+    if (delete_pop) delete_pop->_init(*this, *office.state, rewardTmp_, stockTmp_);
 }
 
 engine::DisplayPtr Stock_pop::piece(const std::string& name) const {
