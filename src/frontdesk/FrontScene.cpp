@@ -77,6 +77,7 @@ void FrontScene::_init(GameState& gameState, Main& m, GameLinks gameLinks) {
     state = &gameState;
     links = std::move(gameLinks);
     main = &m;
+    services = &m.services();
 
     // Edge controls follow the screen edges on taller screens.
     double extra = (main->displaynHeight - main->stageHeight) / 2.0;
@@ -85,7 +86,7 @@ void FrontScene::_init(GameState& gameState, Main& m, GameLinks gameLinks) {
         if (c) c->y += extra;
 
     if (_header) _header->_init(*state, [this] { return _startFlg; });
-    if (_efMC) _efMC->_init(main->scheduler());
+    if (_efMC) _efMC->_init(services->scheduler);
     if (service_pop)
         service_pop->_init({state, main, [this] { return boostLv; },
                             [this](std::shared_ptr<Customer> tg, int i, int r) {
@@ -94,12 +95,12 @@ void FrontScene::_init(GameState& gameState, Main& m, GameLinks gameLinks) {
     if (_rsMC) _rsMC->_init(*this);
     if (_hole) {
         // The counter stays busy from a refusal until the door has closed again.
-        drop_ = std::make_unique<PitfallDrop>(*_hole, _staff, *main,
+        drop_ = std::make_unique<PitfallDrop>(*_hole, _staff, *services,
                                               [this] { FRONT_STATUS = notBUSY; });
-        _hole->_init(*drop_, *main);
+        _hole->_init(*drop_, *services);
     }
     // SEAM: Tel_pop and Vender get _init(this) with their pieces.
-    subs_.everyFrame(main->scheduler(), [this] { onFrame(); });
+    subs_.everyFrame(services->scheduler, [this] { onFrame(); });
     wireListeners();
 
     for (int i = 0; i < CHAIR_NUM; ++i) chairImg[i] = emptyPicture(isuMC[i].get());
@@ -116,7 +117,7 @@ void FrontScene::wireListeners() {
     auto listen = [this](const engine::DisplayPtr& target, engine::EventType type,
                          engine::InputListener fn) { subs_.listen(target, type, std::move(fn)); };
     listen(ksk_btn, engine::EventType::Release, [this](engine::InputEvent& e) {
-        main->clickSE();
+        services->sound.clickSE();
         if (!e.tap) return;
         setKskMode(KSK_MODE == DEFAULT_SPEED ? HIGH_SPEED : DEFAULT_SPEED);
     });
@@ -124,7 +125,7 @@ void FrontScene::wireListeners() {
     if (_header && _header->setting_btn) {
         listen(_header->setting_btn, engine::EventType::Release, [this](engine::InputEvent& e) {
             if (!e.tap || !_startFlg) return;
-            main->clickSE();
+            services->sound.clickSE();
             if (!pauseFlg) _pause();
             links.callPushSettingBtn();
             icon_stop();
@@ -133,7 +134,7 @@ void FrontScene::wireListeners() {
     // SEAM: venderMachine's release drops a coin with the vending machine.
     listen(zero_pop, engine::EventType::Release, [this](engine::InputEvent& e) {
         if (zero_pop->currentFrame() != zero_pop->totalFrames() || !e.tap) return;
-        main->clickSE();
+        services->sound.clickSE();
         zero_pop->x = OFF_SCREEN_X;
         zero_pop->visible = false;
         icon_start(false);
@@ -147,11 +148,11 @@ void FrontScene::wireListeners() {
 void FrontScene::_start(engine::Value yesterday) {
     _reset();
     _startFlg = true;
-    main->setMainSound(stageSoundNo);
+    services->sound.setMainSound(stageSoundNo);
     stageLv = state->stageLv;
     boostLv = state->boostLv;
     header_reload();
-    encountTable = main->_tables ? main->_tables->getEncount(stageLv) : std::vector<int>{};
+    encountTable = services ? services->tables.getEncount(stageLv) : std::vector<int>{};
     if (encountTable.empty())
         std::cerr << "FrontScene: room " << stageLv << " has no seekers; nobody will come in\n";
     setSkin();
@@ -203,7 +204,7 @@ void FrontScene::_reset() {
 }
 
 void FrontScene::setSkin() {
-    BitMapMasta& bm = *main->_bitmapMasta;
+    BitMapMasta& bm = services->bitmaps;
     if (_hole) _hole->setSkin(stageLv);
     if (bgImg) bgImg->picture = bm.getHaikeiImg(stageLv);
     if (counterImg) counterImg->picture = bm.getFrontImg(stageLv);
@@ -223,7 +224,7 @@ void FrontScene::setPhoneStatus(int status) {
             phoneMC->gotoAndStop(1);
             phoneMC->visible = false;
         }
-        if (main) main->seStop();
+        if (main) services->sound.seStop();
     }
     // SEAM: ringing (1) and hung up (2) come with the company calls.
 }
@@ -253,7 +254,7 @@ void FrontScene::_pause() {
     pauseFlg = true;
     for (auto& c : cusArray)
         if (c->isMoving()) c->_pause();
-    if (main) main->seStop();
+    if (main) services->sound.seStop();
 }
 
 void FrontScene::_moveStart() {
@@ -261,7 +262,7 @@ void FrontScene::_moveStart() {
     pauseFlg = false;
     for (auto& c : cusArray)
         if (!c->isMoving()) c->_start();
-    if (PHONE_STATUS == 1) main->phoneSE();
+    if (PHONE_STATUS == 1) services->sound.phoneSE();
 }
 
 void FrontScene::close_setting() {

@@ -18,6 +18,7 @@
 #include "src/game/GameState.h"
 
 class Main;
+struct Services;
 class HeaderMC;
 class EffectClass;
 class AutoDoor;
@@ -148,7 +149,8 @@ class FrontScene : public engine::Clip, public CustomerHost {
     // --- state ---
     GameState* state = nullptr;
     GameLinks links;
-    Main* main = nullptr;
+    Main* main = nullptr;  // the shell: layout heights, the figures' maker
+    Services* services = nullptr;
     int stageLv = 1;
     int boostLv = 0;
     int HOUR = MORNING;

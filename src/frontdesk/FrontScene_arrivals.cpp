@@ -60,24 +60,23 @@ void FrontScene::anyFallen() {
 // --- the arrival step ---
 
 int FrontScene::drawSeeker(const Customer* reused) const {
-    if (encountTable.empty() || !main->_tables) return 0;
+    if (encountTable.empty() || !services) return 0;
     std::vector<int> shown;
     shown.reserve(cusArray.size() + 1);
     for (const auto& c : cusArray) shown.push_back(c->mySkinNo);
     if (!reused) shown.push_back(1);  // a figure not made yet counts with the default skin
     const int last = static_cast<int>(encountTable.size()) - 1;
     for (int i = 0; i < MAX_SEEKER_DRAWS; ++i) {
-        int n =
-            encountTable[static_cast<size_t>(MyUtil::xGetRandom(main->services().random, 0, last))];
+        int n = encountTable[static_cast<size_t>(MyUtil::xGetRandom(services->random, 0, last))];
         if (n < 1) continue;  // not a seeker
-        int skin = main->_tables->getSkinNo(n);
+        int skin = services->tables.getSkinNo(n);
         if (std::find(shown.begin(), shown.end(), skin) == shown.end()) return n;
     }
     return 0;
 }
 
 bool FrontScene::decideApplicant() const {
-    const int draw = MyUtil::xGetRandom(main->services().random, 1, 100);
+    const int draw = MyUtil::xGetRandom(services->random, 1, 100);
     const size_t waiting = waitingArray.size();
     return draw < (waiting == 0 ? 50 : waiting == 1 ? 25 : 5);
 }
@@ -153,7 +152,7 @@ void FrontScene::gotoFront(Customer& tg) {
 
 bool FrontScene::gotoChair(Customer& tg) {
     const std::vector<int> order = MyUtil::shuffle(
-        main->services().random, std::vector<int>(USABLE_CHAIRS.begin(), USABLE_CHAIRS.end()));
+        services->random, std::vector<int>(USABLE_CHAIRS.begin(), USABLE_CHAIRS.end()));
     for (int n : order) {
         if (chair_statusArray[static_cast<size_t>(n)]) continue;
         Waypoint seat = routes->waypoint("chair_" + std::to_string(n));

@@ -79,7 +79,7 @@ bool FrontScene::canTobrel() {
     bool full = tobrelKigyouArray.size() >= MAX_LEND_NUM;
     if (!full && !hasNoOpenings()) return true;
     if (skip_btn && !skip_btn->visible) {
-        main->normaSE();
+        services->sound.normaSE();
         skip_btn->visible = true;
         skip_btn->gotoAndPlay(1);
         if (normaCompMC) normaCompMC->visible = full;
@@ -108,7 +108,7 @@ void FrontScene::pushSkip() {
 void FrontScene::forceOut() {
     if (forceFlg || !blackMC) return;
     forceFlg = true;
-    engine::TweenManager& tw = main->scheduler().tweens();
+    engine::TweenManager& tw = services->scheduler.tweens();
     blackMC->x = 320;
     blackMC->y = 480;
     blackMC->alpha = 0;
@@ -148,7 +148,7 @@ void FrontScene::_end() {
     if (isZeroPopShowing()) zero_pop->visible = false;
     // SEAM: Vender._endCheck() collects every coin still lying, with the vending machine.
     setPhoneStatus(0);
-    main->seStop();
+    services->sound.seStop();
     FRONT_STATUS = notBUSY;
     if (raid && !arrestFlg) {
         // SEAM: police_start; arrestFlg = true; the police dialog's end calls _end again.
@@ -156,8 +156,8 @@ void FrontScene::_end() {
         return;
     }
     setKskMode(DEFAULT_SPEED);
-    main->setMainSound(98);
-    main->endSE();
+    services->sound.setMainSound(98);
+    services->sound.endSE();
     if (_efMC) {
         _efMC->x = 0;
         _efMC->y = 0;

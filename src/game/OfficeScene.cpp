@@ -91,6 +91,7 @@ void OfficeScene::_init(GameState& gameState, Main& m, GameLinks gameLinks) {
     state = &gameState;
     links = std::move(gameLinks);
     main = &m;
+    services = &m.services();
     so = main->so.get();
     stateChanged_ = state->onChange([this] { header_reload(); });
 
@@ -144,17 +145,17 @@ void OfficeScene::_init(GameState& gameState, Main& m, GameLinks gameLinks) {
            [this](engine::InputEvent& e) { pushEigyou(e); });
     listen(list_btn, engine::EventType::Release, [this](engine::InputEvent& e) {
         if (!e.tap || !menuOpen()) return;
-        main->clickSE();
+        services->sound.clickSE();
         if (openDialog("_stp")) setDimmed(eigyou_btn, true);
     });
 
     if (_cursor) {
-        cursorTw = main->scheduler().tweens().tween(_cursor, 0.2, engine::ease::linear);
+        cursorTw = services->scheduler.tweens().tween(_cursor, 0.2, engine::ease::linear);
         cursorTw->bezier({90, 455}, {50, 450}, {50, 425});
         subs_.onComplete(cursorTw, [this] { openPc(); });
     }
 
-    subs_.everyFrame(main->scheduler(), [this] { onFrame(); });
+    subs_.everyFrame(services->scheduler, [this] { onFrame(); });
     resetPc();
 }
 
@@ -170,7 +171,7 @@ void OfficeScene::resetPc() {
 
 void OfficeScene::_start(bool fromFront) {
     // ADS SEAM: the footer banner starts here (Main.ad_fotter._start()).
-    main->setMainSound(2);
+    services->sound.setMainSound(2);
     if (cursorTw) cursorTw->play();
 
     if (state->rouletteSpan <= 0) {
@@ -195,7 +196,7 @@ void OfficeScene::_start(bool fromFront) {
         }
     }
 
-    if (sound_btn) sound_btn->gotoAndStop(main->soundNg == 0 ? 1 : 2);
+    if (sound_btn) sound_btn->gotoAndStop(services->sound.soundNg == 0 ? 1 : 2);
 
     fromFrontFlg = fromFront;
     if (fromFrontFlg) startCountUp();
@@ -217,7 +218,7 @@ void OfficeScene::_remove() {
 // --- the PC ---
 
 void OfficeScene::openPc() {
-    main->d_clickSE();
+    services->sound.d_clickSE();
     if (!_window) return;
     _window->visible = true;
     _window->gotoAndPlay(1);
@@ -259,7 +260,7 @@ void OfficeScene::header_reload() {
 
 void OfficeScene::payMoney(double val) {
     state->addMoney(-val);
-    main->hensai2SE();
+    services->sound.hensai2SE();
     if (billEffect) {
         billEffect->visible = true;
         billEffect->gotoAndPlay(1);
@@ -356,34 +357,34 @@ void OfficeScene::pushMenu(Menu m, engine::InputEvent& e) {
     if (!e.tap) return;
     if (m != kSenden && !menuOpen()) return;
     if (!statusOpen(m)) return;
-    main->d_clickSE();
+    services->sound.d_clickSE();
     static const char* const dialogs[4] = {"senden_pop", "hensai_pop", "_kp", "kaisou_pop"};
     if (openDialog(dialogs[m])) setDimmed(eigyou_btn, true);
 }
 
 void OfficeScene::pushSound(engine::InputEvent& e) {
     if (!e.tap) return;
-    main->soundNg = main->soundNg == 0 ? 1 : 0;
-    if (sound_btn) sound_btn->gotoAndStop(main->soundNg == 0 ? 1 : 2);
-    main->soundSet();
-    main->clickSE();
+    services->sound.soundNg = services->sound.soundNg == 0 ? 1 : 0;
+    if (sound_btn) sound_btn->gotoAndStop(services->sound.soundNg == 0 ? 1 : 2);
+    services->sound.soundSet();
+    services->sound.clickSE();
 }
 
 void OfficeScene::pushEigyou(engine::InputEvent& e) {
     if (!e.tap) return;
     if (!tuto_eigyoOkFlg) return;
     if (state->days() <= 1) {
-        if (state->money() < static_cast<double>(main->_tables->getSendenLowCost(0))) {
+        if (state->money() < static_cast<double>(services->tables.getSendenLowCost(0))) {
             check_tutorial("lostMoney");
             state->addMoney(30000);
             return;
         }
         if (state->orderList.empty()) {
-            main->cancelSE();
+            services->sound.cancelSE();
             return;
         }
     }
-    main->d_clickSE();
+    services->sound.d_clickSE();
     bool anyOpening = false;
     for (const OrderEntry& o : std::vector<OrderEntry>(state->orderList))
         if (o.openings > 0) anyOpening = true;

@@ -17,6 +17,7 @@
 #include "src/game/GameState.h"
 
 class Main;
+struct Services;
 namespace engine {
 class KeyValueRecord;
 }
@@ -68,7 +69,8 @@ class OfficeScene : public engine::Clip {
 
     GameState* state = nullptr;
     GameLinks links;
-    Main* main = nullptr;
+    Main* main = nullptr;  // the shell: layout heights
+    Services* services = nullptr;
     engine::KeyValueRecord* so = nullptr;
 
     bool rouletteFlg = true;

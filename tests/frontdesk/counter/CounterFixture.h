@@ -106,8 +106,8 @@ class CounterTest : public ::testing::Test, public CustomerHost {
         ASSERT_TRUE(pop);
         pop->visible = false;
         floor->addChild(pop);
-        drop = std::make_unique<PitfallDrop>(*hole, staff, m, [this] { busy = false; });
-        hole->_init(*drop, m);
+        drop = std::make_unique<PitfallDrop>(*hole, staff, m.services(), [this] { busy = false; });
+        hole->_init(*drop, m.services());
         hole->setSkin(1);
         ServiceOwner owner;
         owner.state = &game->state;
