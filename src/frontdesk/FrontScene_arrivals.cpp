@@ -107,7 +107,7 @@ void FrontScene::auto_start() {
     if (cusArray.size() < static_cast<size_t>(MAX_CUSTOMER_NUM)) {
         const int seeker = drawSeeker(nullptr);
         if (seeker == 0) return;  // every skin of the room is on the floor: nobody this time
-        auto c = main->library().createWith<Customer>("Customer", *this, *main);
+        auto c = services->library.createWith<Customer>("Customer", *this, *services);
         if (!c) {
             std::cerr << "FrontScene: no Customer symbol; nobody comes in\n";
             return;

@@ -2,6 +2,7 @@
 
 namespace engine {
 class Scheduler;
+class SymbolLibrary;
 class RandomSource;
 class HttpClient;
 class BrowserOpener;
@@ -17,6 +18,7 @@ class MainSound;
 // service (no save store, no network, no browser).
 struct Services {
     engine::Scheduler& scheduler;
+    const engine::SymbolLibrary& library;
     const Tables& tables;
     BitMapMasta& bitmaps;
     MainSound& sound;

@@ -126,7 +126,7 @@ class CounterTest : public ::testing::Test, public CustomerHost {
 
     // A seeker standing before the counter, drawn behind the counter dialog.
     std::shared_ptr<Customer> seeker(int tableNo) {
-        auto c = h->main().library().createWith<Customer>("Customer", *this, h->main());
+        auto c = h->main().library().createWith<Customer>("Customer", *this, h->main().services());
         c->setTableNo(tableNo);
         c->x = 236;
         c->y = 806;
