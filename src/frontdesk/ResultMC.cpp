@@ -123,7 +123,7 @@ void ResultMC::animation_end() {
     ResultAnimation& a = *_animation;
     if (a.day_btn) a.day_btn->visible = true;
     if (a.shousai_btn) a.shousai_btn->visible = true;
-    if (main) main->setMainSound(8);
+    if (attached()) services().sound.setMainSound(8);
     if (a.recordMC && newRecordFlg) a.recordMC->visible = true;
 }
 

@@ -92,7 +92,7 @@ void OfficeScene::_init(GameState& gameState, Main& m, GameLinks gameLinks) {
     links = std::move(gameLinks);
     main = &m;
     services = &m.services();
-    so = main->so.get();
+    so = services->so;
     stateChanged_ = state->onChange([this] { header_reload(); });
 
     double edge = (main->displaynHeight - main->stageHeight) / 2.0;
