@@ -80,7 +80,7 @@ void FrontScene::_init(GameState& gameState, Main& m, GameLinks gameLinks) {
     services = &m.services();
 
     // Edge controls follow the screen edges on taller screens.
-    double extra = (main->displaynHeight - main->stageHeight) / 2.0;
+    double extra = main->edgeShift();
     if (_header) _header->y -= extra;
     for (auto& c : {ksk_btn, skip_btn, phoneMC})
         if (c) c->y += extra;

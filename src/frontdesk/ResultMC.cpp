@@ -41,7 +41,7 @@ void ResultMC::_init(FrontScene& owner) {
     ResultAnimation& a = *_animation;
     a._init(*this);
 
-    double edge = (main->displaynHeight - main->stageHeight) / 2.0;
+    double edge = main->edgeShift();
     if (a.day_btn) a.day_btn->y += edge;
     if (a.shousai_btn) a.shousai_btn->y += edge;
 

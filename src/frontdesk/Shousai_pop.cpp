@@ -46,7 +46,7 @@ void Shousai_pop::_init(ResultMC& owner) {
     attach(owner.services(), {{}, [this] {
                                   if (owner_) owner_->close_shousai();
                               }});
-    if (close_btn) close_btn->y += (main.displaynHeight - main.stageHeight) / 2.0;
+    if (close_btn) close_btn->y += main.edgeShift();
     startTw = slide(ROW_IN_X, ROW_X);
     closeTw = slide(ROW_X, ROW_OUT_X);
     subscriptions().onComplete(closeTw, [this] { closed(); });

@@ -30,7 +30,7 @@ void Ichiran_pop::_init(Senden_pop& senden, const AdvertOwner& office) {
     office_ = office;
     attach(senden.services());
     const Main& main = *office.main;
-    if (close_btn) close_btn->y += (main.displaynHeight - main.stageHeight) / 2.0;
+    if (close_btn) close_btn->y += main.edgeShift();
 
     engine::TweenManager& tw = services().scheduler.tweens();
     slideIn_ = tw.tween(self(), 0.2);

@@ -95,7 +95,7 @@ void OfficeScene::_init(GameState& gameState, Main& m, GameLinks gameLinks) {
     so = services->so;
     stateChanged_ = state->onChange([this] { header_reload(); });
 
-    double edge = (main->displaynHeight - main->stageHeight) / 2.0;
+    double edge = main->edgeShift();
     if (eigyou_btn) eigyou_btn->y += edge;
     if (_header) _header->y -= edge;
 

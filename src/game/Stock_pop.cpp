@@ -30,7 +30,7 @@ void Stock_pop::_init(const AdvertOwner& office) {
     office_ = office;
     Main& main = *office.main;
     attach(main.services(), {{}, [this] { office_.callChildClose(); }});
-    if (close_btn) close_btn->y += (main.displaynHeight - main.stageHeight) / 2.0;
+    if (close_btn) close_btn->y += main.edgeShift();
     onTap(close_btn, [this] { close(); });
     for (int i = 0; i < kRows; ++i) {
         if (auto& row = rows[static_cast<size_t>(i)]) {

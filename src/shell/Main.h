@@ -56,6 +56,9 @@ class Main : public engine::Clip, public MainSound {
     // Run-time state.
     int displayWidth = 640;
     int displaynHeight = 960;
+    // How far each of the screen's top and bottom edges lies beyond the stage on a screen
+    // taller than it: the edge controls move by this much.
+    double edgeShift() const { return (displaynHeight - stageHeight) / 2.0; }
     int fps = 28;
     int fpsCnt = 0;
     int64_t fpsCheckTime = 0;
