@@ -1,4 +1,3 @@
-#include <cstdio>
 #include <string>
 
 #include "app/Game.h"
@@ -7,10 +6,11 @@
 #include "engine/display/Bitmap.h"
 #include "engine/display/Clip.h"
 #include "engine/display/Container.h"
+#include "engine/display/PictureLibrary.h"
 #include "engine/display/Shape.h"
 #include "engine/display/TextField.h"
 #include "engine/input/InputDispatcher.h"
-#include "engine/render/PictureLibrary.h"
+#include "engine/platform/Log.h"
 #include "engine/timeline/SymbolLibrary.h"
 
 namespace {
@@ -141,7 +141,7 @@ class DemoGame : public Game {
         try {
             library_.loadFile(VELMORA_ASSET_DIR "/layouts/demo_timeline.json");
         } catch (const std::exception& e) {
-            std::fprintf(stderr, "velmora: %s\n", e.what());
+            engine::log::error() << e.what();
             return;
         }
         auto owner = std::make_shared<Clip>();

@@ -1,10 +1,10 @@
-#include <cstdio>
 
 #include "app/Runner.h"
 #include "app/Screenshots.h"
+#include "engine/desktop/Fonts.h"
 #include "engine/input/InputScript.h"
 #include "engine/platform/Clock.h"
-#include "engine/render/Fonts.h"
+#include "engine/platform/Log.h"
 
 namespace {
 constexpr int kMaxScriptFrames = 30 * 60 * 60;  // an hour of game time
@@ -13,14 +13,14 @@ constexpr int kMaxScriptFrames = 30 * 60 * 60;  // an hour of game time
 // No window: a manual clock moved exactly 1/30 s per frame, frames as fast as they go.
 int runHeadless(const Options& options, Game& game) {
     std::string err;
-    if (!engine::installFontTextMetrics(&err)) std::fprintf(stderr, "velmora: %s\n", err.c_str());
+    if (!engine::installFontTextMetrics(&err)) engine::log::warning() << err;
 
     std::unique_ptr<engine::InputScriptPlayer> script;
     if (!options.inputFile.empty()) {
         engine::InputScript parsed;
         std::vector<std::string> errors;
         if (!engine::InputScript::load(options.inputFile, parsed, errors)) {
-            for (const auto& e : errors) std::fprintf(stderr, "velmora: %s\n", e.c_str());
+            for (const auto& e : errors) engine::log::error() << e;
             return 2;
         }
         script = std::make_unique<engine::InputScriptPlayer>(std::move(parsed));

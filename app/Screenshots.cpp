@@ -1,8 +1,7 @@
 #include "app/Screenshots.h"
 
-#include <cstdio>
-
-#include "engine/render/Offscreen.h"
+#include "engine/desktop/Offscreen.h"
+#include "engine/platform/Log.h"
 
 Screenshots::Screenshots(const Options& options, int width, int height)
     : options_(options), width_(width), height_(height) {}
@@ -15,11 +14,11 @@ void Screenshots::shoot(const engine::Stage& stage, const std::string& path) {
         renderer_->render(stage, stage.stageWidth, stage.stageHeight);
         std::string err;
         if (!renderer_->savePng(path, &err)) {
-            std::fprintf(stderr, "velmora: screenshot failed: %s\n", err.c_str());
+            engine::log::error() << "screenshot failed: " << err;
             failed_ = true;
         }
     } catch (const std::exception& e) {
-        std::fprintf(stderr, "velmora: screenshot failed: %s\n", e.what());
+        engine::log::error() << "screenshot failed: " << e.what();
         failed_ = true;
     }
 }

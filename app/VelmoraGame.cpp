@@ -4,11 +4,12 @@
 
 #include "app/Game.h"
 #include "app/Options.h"
+#include "app/Product.h"
+#include "engine/desktop/CurlHttpClient.h"
+#include "engine/desktop/SdlAudio.h"
 #include "engine/platform/BrowserOpener.h"
-#include "engine/platform/CurlHttpClient.h"
 #include "engine/platform/HeadlessAudio.h"
 #include "engine/platform/JsonFileStore.h"
-#include "engine/platform/SdlAudio.h"
 #include "src/ads/AppServer.h"
 #include "src/shell/GameApp.h"
 
@@ -20,10 +21,13 @@ class VelmoraGame : public Game {
     explicit VelmoraGame(const Options& o) : options_(o) {}
 
     void start(engine::Stage& stage, engine::Platform& platform) override {
-        std::string dir =
-            options_.saveDir.empty() ? engine::JsonFileStore::defaultDir() : options_.saveDir;
+        std::string dir = options_.saveDir.empty()
+                              ? engine::JsonFileStore::defaultDir(product::kName)
+                              : options_.saveDir;
         platform.store = std::make_unique<engine::JsonFileStore>(dir);
-        platform.http = std::make_unique<engine::CurlHttpClient>(platform.mainThread);
+        engine::CurlHttpClient::Options http;
+        http.userAgent = product::userAgent();
+        platform.http = std::make_unique<engine::CurlHttpClient>(platform.mainThread, http);
         if (platform.headless)
             platform.audio = std::make_unique<engine::HeadlessAudio>(&platform.mainThread);
         else

@@ -1,14 +1,15 @@
 #include <chrono>
-#include <cstdio>
 #include <ctime>
 #include <thread>
 #include <vector>
 
+#include "app/Product.h"
 #include "app/Runner.h"
 #include "app/Screenshots.h"
+#include "engine/desktop/Fonts.h"
+#include "engine/desktop/Window.h"
 #include "engine/platform/Clock.h"
-#include "engine/render/Fonts.h"
-#include "engine/render/Window.h"
+#include "engine/platform/Log.h"
 
 namespace {
 
@@ -26,16 +27,17 @@ double secondsSince(Wall::time_point t) {
 int runWindow(const Options& options, Game& game) {
     std::string err;
     engine::WindowOptions wo;
+    wo.title = product::kTitle;
     if (options.width > 0) {
         wo.width = options.width;
         wo.height = options.height;
     }
     auto window = engine::Window::open(wo, &err);
     if (!window) {
-        std::fprintf(stderr, "velmora: %s (try --headless)\n", err.c_str());
+        engine::log::error() << err << " (try --headless)";
         return 1;
     }
-    if (!engine::installFontTextMetrics(&err)) std::fprintf(stderr, "velmora: %s\n", err.c_str());
+    if (!engine::installFontTextMetrics(&err)) engine::log::warning() << err;
 
     engine::Platform platform;
     auto clock = std::make_unique<engine::ManualClock>(static_cast<int64_t>(std::time(nullptr)));

@@ -2,29 +2,32 @@
 
 #include "app/Game.h"
 #include "app/Options.h"
+#include "app/Product.h"
 #include "app/Runner.h"
-#include "engine/render/ContactSheet.h"
-#include "engine/render/Fonts.h"
+#include "engine/desktop/ContactSheet.h"
+#include "engine/desktop/Fonts.h"
+#include "engine/platform/Log.h"
 
 namespace {
 
 int writeContactSheet(const std::string& path) {
     std::string err;
-    if (!engine::installFontTextMetrics(&err)) std::fprintf(stderr, "velmora: %s\n", err.c_str());
+    if (!engine::installFontTextMetrics(&err)) engine::log::warning() << err;
     engine::PictureLibrary pictures;
     engine::ContactSheetResult r = engine::renderContactSheet(pictures, path);
-    if (!r.written) std::fprintf(stderr, "velmora: contact sheet: %s\n", r.error.c_str());
+    if (!r.written) engine::log::error() << "contact sheet: " << r.error;
     for (const auto& name : r.unreadable)
-        std::fprintf(stderr, "velmora: picture '%s' could not be read\n", name.c_str());
+        engine::log::error() << "picture '" << name << "' could not be read";
     return r.written && r.unreadable.empty() ? 0 : 1;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    engine::log::setSink(engine::log::stderrSink(product::logPrefix()));
     ParsedOptions parsed = parseOptions(argc, argv);
     if (!parsed.error.empty()) {
-        std::fprintf(stderr, "velmora: %s\n%s", parsed.error.c_str(), usageText());
+        engine::log::error() << parsed.error << "\n" << usageText();
         return 2;
     }
     const Options& o = parsed.options;

@@ -1,11 +1,11 @@
 #include <benchmark/benchmark.h>
 
+#include "engine/desktop/DrawList.h"
+#include "engine/desktop/Offscreen.h"
 #include "engine/display/Bitmap.h"
 #include "engine/display/Container.h"
 #include "engine/display/Shape.h"
 #include "engine/display/Stage.h"
-#include "engine/render/DrawList.h"
-#include "engine/render/Offscreen.h"
 
 using namespace engine;
 

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/desktop/Fonts.h"
+#include "engine/desktop/Offscreen.h"
 #include "engine/display/Shape.h"
 #include "engine/display/Stage.h"
 #include "engine/platform/BrowserOpener.h"
@@ -12,8 +14,6 @@
 #include "engine/platform/KeyValueStore.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/RecordingHttpClient.h"
-#include "engine/render/Fonts.h"
-#include "engine/render/Offscreen.h"
 #include "src/frontdesk/AutoDoor.h"
 #include "src/frontdesk/Customer.h"
 #include "src/frontdesk/FrontScene.h"

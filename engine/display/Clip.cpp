@@ -1,7 +1,7 @@
 #include "engine/display/Clip.h"
+#include "engine/platform/Log.h"
 
 #include <algorithm>
-#include <iostream>
 #include <set>
 
 namespace engine {
@@ -98,7 +98,7 @@ void Clip::gotoAndStop(int frame) {
 void Clip::gotoAndPlay(std::string_view label) {
     int f = frameOfLabel(label);
     if (f == 0) {
-        std::cerr << describe(*this) << ": gotoAndPlay: no label '" << label << "'\n";
+        engine::log::warning() << describe(*this) << ": gotoAndPlay: no label '" << label << "'";
         return;
     }
     gotoAndPlay(f);
@@ -107,7 +107,7 @@ void Clip::gotoAndPlay(std::string_view label) {
 void Clip::gotoAndStop(std::string_view label) {
     int f = frameOfLabel(label);
     if (f == 0) {
-        std::cerr << describe(*this) << ": gotoAndStop: no label '" << label << "'\n";
+        engine::log::warning() << describe(*this) << ": gotoAndStop: no label '" << label << "'";
         return;
     }
     gotoAndStop(f);
@@ -152,8 +152,9 @@ void Clip::runScripts(int frame) {
         pendingFrame_ = 0;
         if (next == currentFrame_) return;
         if (jumps >= kMaxChainedJumps) {
-            std::cerr << describe(*this) << ": frame scripts keep jumping; stopped at frame "
-                      << currentFrame_ << "\n";
+            engine::log::warning()
+                << describe(*this) << ": frame scripts keep jumping; stopped at frame "
+                << currentFrame_;
             playing_ = false;
             return;
         }
@@ -210,8 +211,8 @@ bool Clip::callOwner(const std::string& methodName, const std::string& arg) {
     }
     static std::set<std::string> told;
     if (told.insert(symbolName + "\n" + methodName).second)
-        std::cerr << describe(*this) << ": no owner has a method '" << methodName
-                  << "'; the call is ignored\n";
+        engine::log::warning() << describe(*this) << ": no owner has a method '" << methodName
+                               << "'; the call is ignored";
     return false;
 }
 
@@ -356,8 +357,8 @@ void Clip::writeProps(Track& t, const ChildState& to, const bool* which) {
         } else {
             DisplayPtr m = to.mask.empty() ? nullptr : timelineChild(to.mask);
             if (!to.mask.empty() && !m)
-                std::cerr << describe(*this) << ": no mask '" << to.mask << "' for '" << c.name
-                          << "'\n";
+                engine::log::warning()
+                    << describe(*this) << ": no mask '" << to.mask << "' for '" << c.name << "'";
             c.mask = m;
             t.writtenMask = m.get();
             w.mask = to.mask;
@@ -392,7 +393,7 @@ bool Clip::setChildVisibleByScript(std::string_view path, bool on) {
     DisplayPtr target = find(path);
     if (!target && path.find('.') == std::string_view::npos) target = timelineChild(path);
     if (!target) {
-        std::cerr << describe(*this) << ": frame script: no child '" << path << "'\n";
+        engine::log::warning() << describe(*this) << ": frame script: no child '" << path << "'";
         return false;
     }
     target->visible = on;

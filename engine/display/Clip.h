@@ -81,8 +81,8 @@ class Clip : public Container {
 
     void play() { playing_ = true; }
     void stop() { playing_ = false; }
-    // Frame numbers are clamped to 1..totalFrames; an unknown label does nothing (a message on
-    // stderr). Called by code, the target frame's scripts run at once; called from one of this
+    // Frame numbers are clamped to 1..totalFrames; an unknown label does nothing (a message in
+    // the log). Called by code, the target frame's scripts run at once; called from one of this
     // clip's own frame scripts, the jump waits until the script is over.
     void gotoAndPlay(int frame);
     void gotoAndPlay(std::string_view label);
@@ -122,7 +122,7 @@ class Clip : public Container {
     }
     bool hasMethod(std::string_view methodName) const;
     // Calls the method on this clip if it has it, else on the nearest ancestor clip that has
-    // it. Returns false when none has it (said once per symbol and method on stderr).
+    // it. Returns false when none has it (said once per symbol and method in the log).
     bool callOwner(const std::string& methodName, const std::string& arg = {});
 
     // Hides or shows a descendant by dotted path, as a frame script does ("" = the clip).

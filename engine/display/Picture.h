@@ -18,7 +18,7 @@ struct PixelBuffer {
 
 // Picture data found by linkage name, shared by every Bitmap that shows it. Its size is the
 // picture's own size in stage units; the renderer rasterises it at the size it is drawn.
-// rendererData holds the loaded file (set by the picture library); pixels holds a picture
+// rendererData holds what the renderer made of the file on its first draw; pixels holds a picture
 // made in memory.
 struct Picture {
     std::string name;

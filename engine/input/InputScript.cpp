@@ -3,11 +3,11 @@
 #include <charconv>
 #include <cmath>
 #include <fstream>
-#include <iostream>
 #include <sstream>
 
 #include "engine/display/Stage.h"
 #include "engine/input/InputDispatcher.h"
+#include "engine/platform/Log.h"
 
 namespace engine {
 
@@ -191,7 +191,7 @@ InputScriptPlayer::FrameActions InputScriptPlayer::beforeFrame(InputDispatcher& 
         Point p;
         std::string error;
         if (!pointOf(s, stage, p, error)) {
-            std::cerr << "input script " << error << "\n";
+            engine::log::warning() << "input script " << error;
             act.errors.push_back(error);
             continue;
         }

@@ -45,7 +45,7 @@ class InputScriptPlayer {
 
     struct FrameActions {
         std::vector<std::string> screenshots;  // files to save once this frame is drawn
-        std::vector<std::string> errors;       // steps that could not run (also on stderr)
+        std::vector<std::string> errors;       // steps that could not run (also logged)
     };
     FrameActions beforeFrame(InputDispatcher& input, const Stage& stage, int64_t nowMs);
 

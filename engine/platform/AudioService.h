@@ -29,7 +29,7 @@ class AudioService {
 
     // Plays the sound `name` `times` times in a row (1 = once; below 1 counts as 1) at
     // `volume` (clamped to 0..kMaxGain). Sounds are loaded on their first play and kept.
-    // A sound that cannot be played (missing or bad file, no free channel) reports on stderr
+    // A sound that cannot be played (missing or bad file, no free channel) logs a warning
     // once per name and returns a handle that is already over; no end event follows.
     virtual SoundHandle play(const std::string& name, int times, double volume) = 0;
     // Stops the playback at once. No end event follows.

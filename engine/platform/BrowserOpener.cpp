@@ -1,11 +1,11 @@
 #include "engine/platform/BrowserOpener.h"
+#include "engine/platform/Log.h"
 
 #include <spawn.h>
 #include <sys/wait.h>
 
 #include <cerrno>
 #include <cstring>
-#include <iostream>
 #include <thread>
 
 extern char** environ;
@@ -38,7 +38,7 @@ DesktopBrowserOpener::DesktopBrowserOpener(std::string program) : program_(std::
 
 void DesktopBrowserOpener::open(const std::string& url) {
     if (!openableUrl(url)) {
-        if (!url.empty()) std::cerr << "velmora: refusing to open \"" << url << "\"\n";
+        if (!url.empty()) engine::log::warning() << "refusing to open \"" << url << "\"";
         return;
     }
     std::string prog = program_, arg = url;
@@ -46,7 +46,7 @@ void DesktopBrowserOpener::open(const std::string& url) {
     pid_t pid = 0;
     int err = ::posix_spawnp(&pid, prog.c_str(), nullptr, nullptr, argv, environ);
     if (err != 0) {
-        std::cerr << "velmora: could not start " << prog << ": " << std::strerror(err) << "\n";
+        engine::log::error() << "could not start " << prog << ": " << std::strerror(err);
         return;
     }
     // Reap it in the background so no zombie is left; the opener returns at once.

@@ -17,7 +17,7 @@ class BrowserOpener {
 };
 
 // The desktop's opener: runs `xdg-open URL` directly (no shell, the address is one argument),
-// without waiting for it. Other addresses are refused with a message on stderr; an empty one
+// without waiting for it. Other addresses are refused with a logged message; an empty one
 // silently.
 class DesktopBrowserOpener : public BrowserOpener {
   public:

@@ -1,6 +1,5 @@
 #include "engine/platform/HttpClient.h"
-
-#include <iostream>
+#include "engine/platform/Log.h"
 
 namespace engine {
 
@@ -46,7 +45,7 @@ HttpClient::RequestId HttpClient::get(const std::string& url, OnDone onDone, OnF
     (*waiting_)[id] = Waiting{std::move(onDone), std::move(onFail)};
     auto fetchable = fetchableUrl(url);
     if (!fetchable) {
-        if (!url.empty()) std::cerr << "velmora: refusing to fetch \"" << url << "\"\n";
+        if (!url.empty()) engine::log::warning() << "refusing to fetch \"" << url << "\"";
         finish(id, false, {});
     } else {
         start(id, *fetchable);

@@ -9,9 +9,9 @@
 #include <cstring>
 #include <ctime>
 #include <fstream>
-#include <iostream>
 #include <sstream>
 
+#include "engine/platform/Log.h"
 #include "engine/platform/ValueJson.h"
 
 namespace engine {
@@ -19,7 +19,11 @@ namespace engine {
 namespace {
 
 void complain(const std::string& what) {
-    std::cerr << "velmora: " << what << "\n";
+    log::warning() << what;
+}
+
+void saveFailed(const std::string& what) {
+    log::error() << what;
 }
 
 std::string errnoText() {
@@ -75,11 +79,11 @@ JsonFileStore::JsonFileStore(std::string dir) : dir_(std::move(dir)) {
     while (dir_.size() > 1 && dir_.back() == '/') dir_.pop_back();
 }
 
-std::string JsonFileStore::defaultDir() {
+std::string JsonFileStore::defaultDir(const std::string& folder) {
     const char* xdg = std::getenv("XDG_DATA_HOME");
-    if (xdg && xdg[0] == '/') return std::string(xdg) + "/velmora";
+    if (xdg && xdg[0] == '/') return std::string(xdg) + "/" + folder;
     const char* home = std::getenv("HOME");
-    if (home && home[0] == '/') return std::string(home) + "/.local/share/velmora";
+    if (home && home[0] == '/') return std::string(home) + "/.local/share/" + folder;
     return "";
 }
 
@@ -137,19 +141,19 @@ bool JsonFileStore::save(const std::string& name, const ValueRecord& data) {
     }
     auto text = valuejson::encode(Value::record(data), 1);
     if (!text) {
-        complain("could not save \"" + path + "\": the record nests too deeply");
+        saveFailed("could not save \"" + path + "\": the record nests too deeply");
         return false;
     }
     *text += "\n";
     if (!makeDirs(dir_)) {
-        complain("could not save \"" + path + "\": cannot create directory \"" + dir_ +
-                 "\": " + errnoText());
+        saveFailed("could not save \"" + path + "\": cannot create directory \"" + dir_ +
+                   "\": " + errnoText());
         return false;
     }
     std::string temp = path + ".tmp-XXXXXX";
     int fd = ::mkostemp(temp.data(), O_CLOEXEC);
     if (fd < 0) {
-        complain("could not save \"" + path + "\": " + errnoText());
+        saveFailed("could not save \"" + path + "\": " + errnoText());
         return false;
     }
     bool ok = writeAll(fd, *text) && ::fsync(fd) == 0;
@@ -168,7 +172,7 @@ bool JsonFileStore::save(const std::string& name, const ValueRecord& data) {
     }
     if (!ok) {
         ::unlink(temp.c_str());
-        complain("could not save \"" + path + "\": " + err);
+        saveFailed("could not save \"" + path + "\": " + err);
         return false;
     }
     if (!syncDir(dir_)) complain("saved \"" + path + "\" but could not sync its directory");

@@ -12,7 +12,7 @@ namespace engine {
 // A flush writes the whole record to a new temporary file in the same directory, syncs it,
 // renames it over the old file and syncs the directory, so a crash or power cut at any moment
 // leaves either the old record or the new one, never a mix. A file that cannot be read or
-// parsed is moved aside to <name>.json.corrupt-<unix time> with a message on stderr and the
+// parsed is moved aside to <name>.json.corrupt-<unix time> with a logged message and the
 // record starts empty; if it cannot be moved aside, flushes of that record are refused rather
 // than overwrite it.
 class JsonFileStore : public KeyValueStore {
@@ -20,9 +20,9 @@ class JsonFileStore : public KeyValueStore {
     // The directory is created (with its parents) at the first flush.
     explicit JsonFileStore(std::string dir);
 
-    // $XDG_DATA_HOME/velmora, or ~/.local/share/velmora when XDG_DATA_HOME is unset or not an
-    // absolute path. Empty when neither that nor HOME is usable.
-    static std::string defaultDir();
+    // $XDG_DATA_HOME/<folder>, or ~/.local/share/<folder> when XDG_DATA_HOME is unset or not
+    // an absolute path. Empty when neither that nor HOME is usable.
+    static std::string defaultDir(const std::string& folder);
 
     const std::string& dir() const { return dir_; }
     std::string pathOf(const std::string& name) const;

@@ -1,6 +1,6 @@
 #include "engine/platform/KeyValueStore.h"
+#include "engine/platform/Log.h"
 
-#include <iostream>
 #include <stdexcept>
 
 namespace engine {
@@ -74,7 +74,7 @@ ValueRecord MemoryStore::load(const std::string& name) {
 
 bool MemoryStore::save(const std::string& name, const ValueRecord& data) {
     if (failFlushes) {
-        std::cerr << "velmora: could not save record \"" << name << "\" (flushes disabled)\n";
+        engine::log::error() << "could not save record \"" << name << "\" (flushes disabled)";
         return false;
     }
     ++flushCount;

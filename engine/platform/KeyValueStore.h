@@ -35,7 +35,7 @@ class KeyValueRecord {
     ValueRecord& data() { return *data_; }
     const ValueRecord& data() const { return *data_; }
 
-    // Writes the whole record to storage. A failure is reported on stderr and returned; the
+    // Writes the whole record to storage. A failure is logged and returned; the
     // contents in memory are kept either way, so a later flush can still store them.
     bool flush();
 
@@ -61,7 +61,7 @@ class KeyValueStore {
     friend class KeyValueRecord;
     // Reads the stored contents of a record; empty when there are none or they were unreadable.
     virtual ValueRecord load(const std::string& name) = 0;
-    // Writes all of a record's contents; false (after a stderr message) when it failed.
+    // Writes all of a record's contents; false (after a logged message) when it failed.
     virtual bool save(const std::string& name, const ValueRecord& data) = 0;
 
   private:

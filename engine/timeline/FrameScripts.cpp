@@ -1,6 +1,5 @@
 #include "engine/timeline/FrameScripts.h"
-
-#include <iostream>
+#include "engine/platform/Log.h"
 
 namespace engine {
 
@@ -42,7 +41,8 @@ void run(const ScriptAction& a, Clip& clip, const ScriptHooks& hooks) {
             } else {
                 static bool told = false;
                 if (!told)
-                    std::cerr << "frame script: sound cue '" << a.arg << "' with no sound hook\n";
+                    engine::log::warning()
+                        << "frame script: sound cue '" << a.arg << "' with no sound hook";
                 told = true;
             }
             break;

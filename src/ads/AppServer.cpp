@@ -1,9 +1,9 @@
 #include "src/ads/AppServer.h"
 
 #include <cstdlib>
-#include <iostream>
 #include <memory>
 
+#include "engine/platform/Log.h"
 #include "engine/platform/Random.h"
 #include "src/common/MyUtil.h"
 
@@ -161,13 +161,13 @@ bool AppServer::validHost(const std::string& hp) {
 std::string AppServer::resolveHost(const std::optional<std::string>& flag, const char* env) {
     if (flag) {
         if (validHost(*flag)) return *flag;
-        std::cerr << "velmora: ignoring --appserver \"" << printable(*flag)
-                  << "\": expected HOST or HOST:PORT\n";
+        engine::log::warning() << "ignoring --appserver \"" << printable(*flag)
+                               << "\": expected HOST or HOST:PORT";
     }
     if (env && *env) {
         if (validHost(env)) return env;
-        std::cerr << "velmora: ignoring VELMORA_APPSERVER \"" << printable(env)
-                  << "\": expected HOST or HOST:PORT\n";
+        engine::log::warning() << "ignoring VELMORA_APPSERVER \"" << printable(env)
+                               << "\": expected HOST or HOST:PORT";
     }
     return "";
 }

@@ -53,7 +53,7 @@ class AppServer {
     // The host setting from the command line (--appserver) and the environment
     // (VELMORA_APPSERVER), in that order of preference. Each must be host[:port]: a name or
     // IPv4 address (letters, digits, '-', '.') or a bracketed IPv6 address, and a port from 1
-    // to 65535. A value that is not is ignored with a message on stderr. Empty: no host.
+    // to 65535. A value that is not is ignored with a logged message. Empty: no host.
     static std::string resolveHost(const std::optional<std::string>& flag, const char* env);
     // resolveHost with the process's VELMORA_APPSERVER.
     static std::string resolveHost(const std::optional<std::string>& flag);

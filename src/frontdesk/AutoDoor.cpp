@@ -4,6 +4,9 @@
 
 #include "src/frontdesk/Customer.h"
 #include "src/shell/MainSound.h"
+#include "src/shell/SymbolClasses.h"
+
+VELMORA_SYMBOL_CLASS(AutoDoor);
 
 AutoDoor::AutoDoor(const engine::ClipContent& content) : Clip(content) {
     setTouchable(false);

@@ -1,8 +1,7 @@
 #include "src/frontdesk/CharTalk.h"
 
-#include <iostream>
-
 #include "engine/display/Bitmap.h"
+#include "engine/platform/Log.h"
 #include "src/frontdesk/Service_pop.h"
 #include "src/game/TalkBox.h"
 #include "src/shell/BitMapMasta.h"
@@ -15,9 +14,10 @@ CharTalk::CharTalk(const engine::ClipContent& layout) : Popup(layout) {
     talkBox = findAs<TalkBox>("talkBox");
     faceContainer = findAs<engine::Container>("faceContainer");
     if (!talkBox || !faceContainer)
-        std::cerr << "CharTalk: the layout lacks talkBox or faceContainer\n";
+        engine::log::warning() << "CharTalk: the layout lacks talkBox or faceContainer";
     if (totalFrames() < LAST_FRAME)
-        std::cerr << "CharTalk: the timeline has fewer than " << LAST_FRAME << " frames\n";
+        engine::log::warning() << "CharTalk: the timeline has fewer than " << LAST_FRAME
+                               << " frames";
     stop();
     // Played forwards, the wish is said on the last frame; run backwards, nothing happens there.
     addFrameScript(LAST_FRAME, [this](engine::Clip&) {

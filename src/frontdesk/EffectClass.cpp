@@ -1,7 +1,6 @@
 #include "src/frontdesk/EffectClass.h"
 
-#include <iostream>
-
+#include "engine/platform/Log.h"
 #include "src/shell/SymbolClasses.h"
 
 VELMORA_SYMBOL_CLASS(EffectClass);
@@ -13,7 +12,7 @@ EffectClass::EffectClass(const engine::ClipContent& layout) : Clip(layout) {
     startMC = findAs<engine::Clip>("startMC");
     endMC = findAs<engine::Clip>("endMC");
     if (!_bg || !startMC || !endMC)
-        std::cerr << "EffectClass: the layout needs _bg, startMC and endMC\n";
+        engine::log::warning() << "EffectClass: the layout needs _bg, startMC and endMC";
     for (auto& banner : {startMC, endMC}) {
         if (!banner) continue;
         banner->gotoAndStop(1);
@@ -39,7 +38,7 @@ void EffectClass::call_endMC(std::function<void()> notifyFunc) {
 
 void EffectClass::play(int pattern, std::function<void()> notifyFunc) {
     if (!scheduler_) {
-        std::cerr << "EffectClass: played before _init\n";
+        engine::log::warning() << "EffectClass: played before _init";
         return;
     }
     _remove();  // a new banner replaces one still running

@@ -1,7 +1,6 @@
 #include "src/frontdesk/FrontScene.h"
 
-#include <iostream>
-
+#include "engine/platform/Log.h"
 #include "src/common/TapListener.h"
 #include "src/frontdesk/AutoDoor.h"
 #include "src/frontdesk/EffectClass.h"
@@ -20,7 +19,7 @@ namespace {
 template <class T>
 std::shared_ptr<T> need(const FrontScene& s, const std::string& path) {
     auto p = s.findAs<T>(path);
-    if (!p) std::cerr << "FrontScene: the layout has no " << path << "\n";
+    if (!p) engine::log::warning() << "FrontScene: the layout has no " << path;
     return p;
 }
 
@@ -154,7 +153,8 @@ void FrontScene::_start(engine::Value yesterday) {
     header_reload();
     encountTable = services ? services->tables.getEncount(stageLv) : std::vector<int>{};
     if (encountTable.empty())
-        std::cerr << "FrontScene: room " << stageLv << " has no seekers; nobody will come in\n";
+        engine::log::warning() << "FrontScene: room " << stageLv
+                               << " has no seekers; nobody will come in";
     setSkin();
     if (_efMC) {
         _efMC->x = 0;
@@ -280,7 +280,7 @@ void FrontScene::service_start(std::shared_ptr<Customer> tg) {
     if (met && tableNo >= 0 && static_cast<size_t>(tableNo) < met->size()) {
         if ((*met)[tableNo].toInt() == 0) (*met)[tableNo] = engine::Value(1);
     } else {
-        std::cerr << "FrontScene: seeker " << tableNo << " is not in char_kaihou\n";
+        engine::log::warning() << "FrontScene: seeker " << tableNo << " is not in char_kaihou";
     }
     icon_stop();
     serviceCustomer = tg;
@@ -293,7 +293,8 @@ void FrontScene::service_start(std::shared_ptr<Customer> tg) {
 }
 
 void FrontScene::serviceUnavailable(Customer& tg) {
-    std::cerr << "FrontScene: no counter dialog; seeker " << tg.getTableNo() << " leaves\n";
+    engine::log::warning() << "FrontScene: no counter dialog; seeker " << tg.getTableNo()
+                           << " leaves";
     if (service_pop) service_pop->visible = false;
     serviceCustomer.reset();
     _moveStart();
@@ -322,12 +323,12 @@ void FrontScene::service_end(std::shared_ptr<Customer> tg, int selectNo, int res
     }
     const std::vector<OrderEntry>& stock = state->orderList;
     if (!tg) {
-        std::cerr << "FrontScene: a placement without a seeker is not recorded\n";
+        engine::log::warning() << "FrontScene: a placement without a seeker is not recorded";
     } else if (static_cast<size_t>(selectNo) < stock.size()) {
         tobrelKigyouArray.push_back({tg->getTableNo(), stock[selectNo].kigyouNo});
     } else {
-        std::cerr << "FrontScene: no stock entry " << selectNo << " to place seeker "
-                  << tg->getTableNo() << "\n";
+        engine::log::warning() << "FrontScene: no stock entry " << selectNo << " to place seeker "
+                               << tg->getTableNo();
     }
     FRONT_STATUS = notBUSY;
     if (!canTobrel() && hasNoOpenings()) zero_pop_start();

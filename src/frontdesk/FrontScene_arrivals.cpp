@@ -1,9 +1,9 @@
 // Arrivals, the waiting queue and the chairs: the pool of figures, the draw of a seeker, the
 // choice of chair, the counter and the exit.
 #include <algorithm>
-#include <iostream>
 #include <string>
 
+#include "engine/platform/Log.h"
 #include "src/common/MyUtil.h"
 #include "src/frontdesk/AutoDoor.h"
 #include "src/frontdesk/FrontScene.h"
@@ -95,7 +95,7 @@ void FrontScene::auto_start() {
     frCnt = 0;
     Waypoint door = routes->waypoint("floor_0");
     if (!door) {
-        std::cerr << "FrontScene: the layout has no floor_0; nobody comes in\n";
+        engine::log::warning() << "FrontScene: the layout has no floor_0; nobody comes in";
         return;
     }
     auto placeAtDoor = [&](Customer& c) {
@@ -109,7 +109,7 @@ void FrontScene::auto_start() {
         if (seeker == 0) return;  // every skin of the room is on the floor: nobody this time
         auto c = services->library.createWith<Customer>("Customer", *this, *services);
         if (!c) {
-            std::cerr << "FrontScene: no Customer symbol; nobody comes in\n";
+            engine::log::warning() << "FrontScene: no Customer symbol; nobody comes in";
             return;
         }
         cusArray.push_back(c);

@@ -1,8 +1,8 @@
 #include "src/frontdesk/HeaderMC.h"
 
 #include <algorithm>
-#include <iostream>
 
+#include "engine/platform/Log.h"
 #include "src/common/MyUtil.h"
 #include "src/game/GameState.h"
 #include "src/shell/SymbolClasses.h"
@@ -14,7 +14,7 @@ namespace {
 template <class T>
 std::shared_ptr<T> need(const HeaderMC& h, const char* path) {
     auto p = h.findAs<T>(path);
-    if (!p) std::cerr << "HeaderMC: the layout has no " << path << "\n";
+    if (!p) engine::log::warning() << "HeaderMC: the layout has no " << path;
     return p;
 }
 }  // namespace

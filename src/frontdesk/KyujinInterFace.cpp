@@ -1,8 +1,8 @@
 #include "src/frontdesk/KyujinInterFace.h"
 
 #include <algorithm>
-#include <iostream>
 
+#include "engine/platform/Log.h"
 #include "src/common/MyUtil.h"
 #include "src/frontdesk/KyujinMC.h"
 #include "src/frontdesk/Service_pop.h"
@@ -42,7 +42,8 @@ KyujinInterFace::KyujinInterFace(const engine::ClipContent& layout) : Popup(layo
         numMC[i] = findAs<engine::Clip>("kyjin_numMC_" + n);
         sucessMC[i] = findAs<engine::Clip>("kyjin_sucessMC_" + n);
         if (!kyujin[i] || !numMC[i] || !sucessMC[i])
-            std::cerr << "KyujinInterFace: the layout lacks card or plates of slot " << s << "\n";
+            engine::log::warning()
+                << "KyujinInterFace: the layout lacks card or plates of slot " << s;
         // The plates take no touches, so a touch on a plate reaches the card under it.
         for (auto& plate : {numMC[i], sucessMC[i]})
             if (plate) plate->setTouchable(false);
@@ -55,13 +56,13 @@ KyujinInterFace::KyujinInterFace(const engine::ClipContent& layout) : Popup(layo
     next_btn = find("next_btn");
     prev_btn = find("prev_btn");
     if (!seikouritsuBox || !tobrel_btn || !deny_btn || !next_btn || !prev_btn)
-        std::cerr << "KyujinInterFace: the layout lacks the box or a button\n";
+        engine::log::warning() << "KyujinInterFace: the layout lacks the box or a button";
     for (auto [name, out] : {std::pair{"num_tmp", &numTmp_}, {"zero_tmp", &zeroTmp_}}) {
         if (auto tmp = findAs<engine::TextField>(name)) {
             *out = tmp->htmlText();
             tmp->visible = false;
         } else {
-            std::cerr << "KyujinInterFace: the layout lacks " << name << "\n";
+            engine::log::warning() << "KyujinInterFace: the layout lacks " << name;
         }
     }
     if (seikouritsuBox) {

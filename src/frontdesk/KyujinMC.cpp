@@ -1,7 +1,6 @@
 #include "src/frontdesk/KyujinMC.h"
 
-#include <iostream>
-
+#include "engine/platform/Log.h"
 #include "src/shell/SymbolClasses.h"
 #include "src/shell/Tables.h"
 
@@ -27,7 +26,7 @@ KyujinMC::KyujinMC(const engine::ClipContent& layout) : Clip(layout) {
     _bg = findAs<engine::Clip>("_bg");
     matchMC = find("matchMC");
     if (!kigyou_txt || !jobIcon || !_bg || !matchMC)
-        std::cerr << "KyujinMC: the layout lacks kigyou_txt, jobIcon, _bg or matchMC\n";
+        engine::log::warning() << "KyujinMC: the layout lacks kigyou_txt, jobIcon, _bg or matchMC";
     for (auto& c : {jobIcon, _bg})
         if (c) c->gotoAndStop(1);
     if (matchMC) matchMC->visible = false;

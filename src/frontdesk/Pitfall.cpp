@@ -1,9 +1,9 @@
 #include "src/frontdesk/Pitfall.h"
 
 #include <algorithm>
-#include <iostream>
 
 #include "engine/anim/Scheduler.h"
+#include "engine/platform/Log.h"
 #include "src/shell/BitMapMasta.h"
 #include "src/shell/MainSound.h"
 #include "src/shell/Services.h"
@@ -15,7 +15,7 @@ Pitfall::Pitfall(const engine::ClipContent& layout) : Clip(layout) {
     for (int i = 0; i < HOLDERS; ++i) {
         open[static_cast<size_t>(i)] = findAs<engine::Clip>("open_" + std::to_string(i));
         if (!open[static_cast<size_t>(i)])
-            std::cerr << "Pitfall: the layout has no open_" << i << "\n";
+            engine::log::warning() << "Pitfall: the layout has no open_" << i;
     }
     stop();
     setTouchable(false);

@@ -1,7 +1,6 @@
 #include "src/frontdesk/Service_pop.h"
 
-#include <iostream>
-
+#include "engine/platform/Log.h"
 #include "src/frontdesk/CharTalk.h"
 #include "src/frontdesk/Customer.h"
 #include "src/frontdesk/KyujinInterFace.h"
@@ -14,7 +13,7 @@ Service_pop::Service_pop(const engine::ClipContent& layout) : Popup(layout) {
     charTalk = findAs<CharTalk>("charTalk");
     kyujin_interface = findAs<KyujinInterFace>("kyujin_interface");
     if (!charTalk || !kyujin_interface)
-        std::cerr << "Service_pop: the layout lacks charTalk or kyujin_interface\n";
+        engine::log::warning() << "Service_pop: the layout lacks charTalk or kyujin_interface";
 }
 
 Service_pop::~Service_pop() = default;
@@ -22,7 +21,7 @@ Service_pop::~Service_pop() = default;
 void Service_pop::_init(ServiceOwner owner) {
     owner_ = std::move(owner);
     if (!owner_.state || !owner_.main) {
-        std::cerr << "Service_pop: _init without a game\n";
+        engine::log::warning() << "Service_pop: _init without a game";
         return;
     }
     main = owner_.main;
@@ -68,7 +67,7 @@ void Service_pop::_selected(int slot) {
     int index = indexOf(slot);
     std::vector<OrderEntry>& stock = getOrder();
     if (index < 0 || index >= static_cast<int>(stock.size())) {
-        std::cerr << "Service_pop: no stock entry " << index << " to introduce\n";
+        engine::log::warning() << "Service_pop: no stock entry " << index << " to introduce";
         return;
     }
     int company = stock[static_cast<size_t>(index)].kigyouNo;

@@ -1,5 +1,9 @@
 #include "src/frontdesk/WaypointMC.h"
 
+#include "src/shell/SymbolClasses.h"
+
+VELMORA_SYMBOL_CLASS(WaypointMC);
+
 WaypointMC::WaypointMC(const engine::ClipContent& content) : Clip(content) {
     // Visible in the layout editor's data for placing, never in the game.
     alpha = 0;

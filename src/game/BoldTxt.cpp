@@ -1,7 +1,6 @@
 #include "src/game/BoldTxt.h"
 
-#include <iostream>
-
+#include "engine/platform/Log.h"
 #include "src/shell/SymbolClasses.h"
 
 VELMORA_SYMBOL_CLASS(BoldTxt);
@@ -14,11 +13,11 @@ constexpr double kShift[8][2] = {{0, -1}, {0, 1}, {-1, -1}, {1, -1},
 
 BoldTxt::BoldTxt(const engine::ClipContent& layout) : Clip(layout) {
     main_txt = findAs<engine::TextField>("main_txt");
-    if (!main_txt) std::cerr << "BoldTxt: the layout has no main_txt\n";
+    if (!main_txt) engine::log::warning() << "BoldTxt: the layout has no main_txt";
     for (int i = 0; i < 8; ++i) {
         copies[i] = findAs<engine::TextField>("txt" + std::to_string(i + 2));
         if (!copies[i]) {
-            std::cerr << "BoldTxt: the layout has no txt" << i + 2 << "\n";
+            engine::log::warning() << "BoldTxt: the layout has no txt" << i + 2;
             continue;
         }
         copies[i]->x += kShift[i][0] * kOffset;

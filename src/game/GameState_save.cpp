@@ -1,7 +1,7 @@
 // Loading and saving the game state (the save record's game keys), both driven by one table.
-#include <iostream>
 #include <type_traits>
 
+#include "engine/platform/Log.h"
 #include "src/game/GameState.h"
 #include "src/shell/SaveData.h"
 
@@ -12,7 +12,8 @@ namespace {
 engine::Value::ListPtr sharedList(engine::KeyValueRecord& so, const std::string& key) {
     if (auto list = SaveData::readList(so, key)) return list;
     if (so.has(key))
-        std::cerr << "save record: '" << key << "' holds no list; starting it from its default\n";
+        engine::log::warning() << "save record: '" << key
+                               << "' holds no list; starting it from its default";
     engine::Value fresh = SaveData::defaultOf(key);
     if (!fresh.isList()) fresh = engine::Value::list();
     so.set(key, fresh);
@@ -48,7 +49,7 @@ void loadStock(GameState& g, const char* key) {
     for (const engine::Value& e : *stored) {
         auto pair = e.asList();
         if (!pair || pair->size() < 2) {
-            std::cerr << "save record: skipping a malformed orderList entry\n";
+            engine::log::warning() << "save record: skipping a malformed orderList entry";
             continue;
         }
         g.orderList.push_back({(*pair)[0].toInt(), (*pair)[1].toInt()});

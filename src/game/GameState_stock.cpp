@@ -1,9 +1,9 @@
 // The job-order stock, the success rate and the day's judgement.
 #include <cmath>
 #include <cstdlib>
-#include <iostream>
 
 #include "engine/platform/KeyValueStore.h"
+#include "engine/platform/Log.h"
 #include "src/game/GameState.h"
 #include "src/shell/Tables.h"
 
@@ -30,8 +30,8 @@ OrderEntry GameState::getOrder(int kind) {
     std::vector<int> companies =
         kind == 2 ? t.getSendenHighMasta(sendenHighLv) : t.getSendenLowMasta(sendenLowLv);
     if (companies.empty()) {
-        std::cerr << "GameState: the advert table has no companies for level "
-                  << (kind == 2 ? sendenHighLv : sendenLowLv) << "\n";
+        engine::log::warning() << "GameState: the advert table has no companies for level "
+                               << (kind == 2 ? sendenHighLv : sendenLowLv);
         return {};
     }
     int company = companies[static_cast<size_t>(draw(0, static_cast<int>(companies.size()) - 1))];

@@ -1,8 +1,8 @@
 #include "src/game/OfficeScene.h"
 
 #include <cmath>
-#include <iostream>
 
+#include "engine/platform/Log.h"
 #include "src/common/MyUtil.h"
 #include "src/common/TapListener.h"
 #include "src/game/Senden_pop.h"
@@ -31,7 +31,8 @@ OfficeScene::OfficeScene(const engine::ClipContent& layout) : Clip(layout) {
     sound_btn = findAs<engine::Clip>("sound_btn");
     junbi_icon = findAs<engine::Clip>("junbi_icon");
     if (!_header || !_window || !pcMenu || !eigyou_btn)
-        std::cerr << "OfficeScene: the layout lacks _header, _window._in or eigyou_btn\n";
+        engine::log::warning()
+            << "OfficeScene: the layout lacks _header, _window._in or eigyou_btn";
     hensai_btn = menuButton("hensai_btn");
     kaisou_btn = menuButton("kaisou_btn");
     kenkin_btn = menuButton("kenkin_btn");

@@ -1,7 +1,6 @@
 #include "src/game/TalkBox.h"
 
-#include <iostream>
-
+#include "engine/platform/Log.h"
 #include "src/shell/SymbolClasses.h"
 
 VELMORA_SYMBOL_CLASS(TalkBox);
@@ -10,7 +9,8 @@ TalkBox::TalkBox(const engine::ClipContent& layout) : Clip(layout) {
     char_txt = findAs<engine::TextField>("char_txt");
     talk_txt = findAs<engine::TextField>("talk_txt");
     tw_btn = find("tw_btn");
-    if (!char_txt || !talk_txt) std::cerr << "TalkBox: the layout lacks char_txt or talk_txt\n";
+    if (!char_txt || !talk_txt)
+        engine::log::warning() << "TalkBox: the layout lacks char_txt or talk_txt";
     // A new box starts empty, whatever the layout shows as a sample.
     inputNameBox("");
     inputTalk("");

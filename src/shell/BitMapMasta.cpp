@@ -1,7 +1,7 @@
 #include "src/shell/BitMapMasta.h"
+#include "engine/platform/Log.h"
 
 #include <algorithm>
-#include <iostream>
 #include <utility>
 
 namespace {
@@ -27,8 +27,8 @@ engine::PicturePtr BitMapMasta::optional(const std::string& linkageName) {
 engine::PicturePtr BitMapMasta::required(const std::string& linkageName) {
     engine::PicturePtr p = optional(linkageName);
     if (p) return p;
-    std::cerr << "BitMapMasta: picture \"" << linkageName
-              << "\" is missing from the library; showing nothing in its place\n";
+    engine::log::warning() << "BitMapMasta: picture \"" << linkageName
+                           << "\" is missing from the library; showing nothing in its place";
     return emptyPicture(linkageName);
 }
 
@@ -38,8 +38,8 @@ engine::PicturePtr BitMapMasta::cached(Slots<N>& slots, int index, const char* g
     const std::string name = prefix + std::to_string(index);
     // An index outside the cache is a caller's fault; answer nothing rather than run off it.
     if (index < 0 || index >= static_cast<int>(N)) {
-        std::cerr << "BitMapMasta::" << getter << ": " << index << " is outside 0.."
-                  << static_cast<int>(N) - 1 << "\n";
+        engine::log::warning() << "BitMapMasta::" << getter << ": " << index << " is outside 0.."
+                               << static_cast<int>(N) - 1;
         return emptyPicture(name);
     }
     if (!slots[index]) slots[index] = required(name);
@@ -51,8 +51,8 @@ BitMapMasta::PictureListPtr BitMapMasta::cachedList(ListSlots<N>& slots, int ind
                                                     const char* getter, const std::string& prefix,
                                                     int first, int last, bool mustExist) {
     if (index < 0 || index >= static_cast<int>(N)) {
-        std::cerr << "BitMapMasta::" << getter << ": " << index << " is outside 0.."
-                  << static_cast<int>(N) - 1 << "\n";
+        engine::log::warning() << "BitMapMasta::" << getter << ": " << index << " is outside 0.."
+                               << static_cast<int>(N) - 1;
         return std::make_shared<const PictureList>(last + 1);
     }
     if (!slots[index]) {

@@ -1,9 +1,9 @@
 #include "src/shell/GameApp.h"
 
-#include <cstdio>
 #include <exception>
 
 #include "engine/platform/AudioService.h"
+#include "engine/platform/Log.h"
 #include "src/shell/Main.h"
 #include "src/shell/SymbolClasses.h"
 
@@ -31,12 +31,12 @@ bool GameApp::start() {
         library_.loadDirectory(settings_.assetDir + "/layouts");
         texts = loadTextMasta(settings_.assetDir + "/master", Tables::tableKeys());
     } catch (const std::exception& e) {
-        std::fprintf(stderr, "velmora: cannot load the game's assets: %s\n", e.what());
+        engine::log::error() << "cannot load the game's assets: " << e.what();
         return false;
     }
     for (const char* symbol : {"Main", "TitleScene", "GameScene"}) {
         if (!library_.has(symbol)) {
-            std::fprintf(stderr, "velmora: the layouts have no symbol '%s'\n", symbol);
+            engine::log::error() << "the layouts have no symbol '" << symbol << "'";
             return false;
         }
     }

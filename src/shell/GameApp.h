@@ -4,11 +4,11 @@
 #include <string>
 
 #include "engine/anim/Scheduler.h"
+#include "engine/display/PictureLibrary.h"
 #include "engine/display/Stage.h"
 #include "engine/input/InputDispatcher.h"
 #include "engine/input/RawPointer.h"
 #include "engine/platform/Platform.h"
-#include "engine/render/PictureLibrary.h"
 #include "engine/timeline/SymbolLibrary.h"
 
 class Main;
@@ -26,7 +26,7 @@ class GameApp {
     GameApp(engine::Stage& stage, engine::Platform& platform, GameAppSettings settings = {});
     ~GameApp();
 
-    // Loads the assets, makes Main and runs its start-up. False (after a message on stderr
+    // Loads the assets, makes Main and runs its start-up. False (after a logged message
     // naming the asset) when an asset the game cannot do without is broken.
     bool start();
     // One logic frame of the stage's frame rate.

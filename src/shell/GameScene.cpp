@@ -1,7 +1,6 @@
 #include "src/shell/GameScene.h"
 
-#include <iostream>
-
+#include "engine/platform/Log.h"
 #include "src/common/MyUtil.h"
 #include "src/frontdesk/FrontScene.h"
 #include "src/game/OfficeScene.h"
@@ -14,18 +13,18 @@ GameScene::GameScene(const engine::ClipContent& layout, Main& m)
     : TopScene(layout), main(m), so(*m.so), state(*m.so, *m._tables, m.platform().random) {
     _base = findAs<engine::Clip>("_base");
     fadeoutMC = find("fadeoutMC");
-    if (!_base) std::cerr << "GameScene: the layout has no _base clip\n";
+    if (!_base) engine::log::warning() << "GameScene: the layout has no _base clip";
     if (fadeoutMC)
         fadeoutMC->visible = false;
     else
-        std::cerr << "GameScene: the layout has no fadeoutMC\n";
+        engine::log::warning() << "GameScene: the layout has no fadeoutMC";
 
     setting_pop = findAs<SettingPanel>("_setting");
     if (setting_pop) {
         setting_pop->_init(*this);
         menuReload_ = state.onChange([this] { setting_pop->_reload(); });
     } else
-        std::cerr << "GameScene: the layout has no SettingPanel _setting\n";
+        engine::log::warning() << "GameScene: the layout has no SettingPanel _setting";
 }
 
 GameScene::~GameScene() {
@@ -84,7 +83,8 @@ void GameScene::play_ending(bool canSkip) {
     if (!movie) {
         movie = main.library().createWith<MovieClass>("MovieClass", *this, main);
         if (!movie) {
-            std::cerr << "GameScene: no MovieClass symbol for the ending; back to the title\n";
+            engine::log::warning()
+                << "GameScene: no MovieClass symbol for the ending; back to the title";
             main.toTitle();
             return;
         }
@@ -126,7 +126,7 @@ static int aboveBase(const GameScene& g) {
 void GameScene::office_start(bool countUp) {
     officeScene = main.library().createAs<OfficeScene>("OfficeScene");
     if (!officeScene) {
-        std::cerr << "GameScene: no OfficeScene symbol to open the office with\n";
+        engine::log::warning() << "GameScene: no OfficeScene symbol to open the office with";
         return;
     }
     officeScene->name = "officeScene";  // reachable as main.GameScene.officeScene in scripts
@@ -141,7 +141,7 @@ void GameScene::office_start(bool countUp) {
 void GameScene::front_start() {
     frontScene = main.library().createAs<FrontScene>("FrontScene");
     if (!frontScene) {
-        std::cerr << "GameScene: no FrontScene symbol to open the front desk with\n";
+        engine::log::warning() << "GameScene: no FrontScene symbol to open the front desk with";
         return;
     }
     frontScene->name = "frontScene";

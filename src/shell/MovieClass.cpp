@@ -1,7 +1,6 @@
 #include "src/shell/MovieClass.h"
 
-#include <cstdio>
-
+#include "engine/platform/Log.h"
 #include "src/shell/Main.h"
 #include "src/shell/SymbolClasses.h"
 
@@ -49,7 +48,7 @@ void MovieClass::play_movie(const std::string& className, bool canSkip, Callback
 
     engine::ClipPtr movie = host_.library.tryCreate(className);
     if (!movie) {
-        std::fprintf(stderr, "velmora: no movie named '%s'\n", className.c_str());
+        engine::log::warning() << "no movie named '" << className << "'";
         return;
     }
     startFlg = true;

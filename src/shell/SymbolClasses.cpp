@@ -3,8 +3,6 @@
 #include <vector>
 
 #include "engine/timeline/SymbolLibrary.h"
-#include "src/frontdesk/AutoDoor.h"
-#include "src/frontdesk/WaypointMC.h"
 
 namespace {
 std::vector<SymbolBinder>& binders() {
@@ -18,13 +16,7 @@ bool addSymbolBinder(SymbolBinder binder) {
     return true;
 }
 
-// Classes that bind themselves (VELMORA_SYMBOL_CLASS), then the ones listed here.
+// Every class binds itself from its own file (VELMORA_SYMBOL_CLASS).
 void bindSymbolClasses(engine::SymbolLibrary& library) {
     for (SymbolBinder b : binders()) b(library);
-    // shell/
-    // game/
-    // frontdesk/
-    library.bind<WaypointMC>("WaypointMC");
-    library.bind<AutoDoor>("AutoDoor");
-    // menu/
 }

@@ -1,9 +1,9 @@
 #include "src/shell/Tables.h"
+#include "engine/platform/Log.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <iostream>
 
 namespace {
 
@@ -119,7 +119,8 @@ const std::vector<MasterRow>& Tables::table(const std::string& key) const {
     std::vector<MasterRow> rows;
     auto text = textMasta_.find(key);
     if (text == textMasta_.end())
-        std::cerr << "Tables: master table '" << key << "' is missing; it reads as empty\n";
+        engine::log::warning() << "Tables: master table '" << key
+                               << "' is missing; it reads as empty";
     else
         rows = parseMasterText(text->second);
 
@@ -153,7 +154,9 @@ const MasterRow* Tables::rowAt(const std::string& key, int index) const {
 
 const MasterRow* Tables::unguarded(const std::string& key, int index) const {
     const MasterRow* r = rowAt(key, index);
-    if (!r) std::cerr << "Tables: row " << index << " is outside master table '" << key << "'\n";
+    if (!r)
+        engine::log::warning() << "Tables: row " << index << " is outside master table '" << key
+                               << "'";
     return r;
 }
 

@@ -15,7 +15,7 @@
 // Out-of-range numbers are answered per table (clamped, a fixed text, 0 or no text). The tables
 // without a guard (names, skins above the table, statuses, encounters, fees, genres,
 // requirements) expect numbers inside the table; outside it they answer an empty text, 0 or an
-// empty list and say so on stderr. A key missing from the source reads as an empty table.
+// empty list and say so in the log. A key missing from the source reads as an empty table.
 class Tables {
   public:
     // Seekers above this number read this seeker's reason, wish and replies.

@@ -1,7 +1,6 @@
 #include "src/shell/TitleScene.h"
 
-#include <cstdio>
-
+#include "engine/platform/Log.h"
 #include "src/common/TapListener.h"
 #include "src/shell/Main.h"
 #include "src/shell/MovieClass.h"
@@ -50,7 +49,7 @@ MovieClass* TitleScene::showPlayer() {
     if (!movie) {
         movie = main.library().createWith<MovieClass>("MovieClass", *this, main);
         if (!movie) {
-            std::fprintf(stderr, "velmora: the layouts have no symbol 'MovieClass'\n");
+            engine::log::warning() << "the layouts have no symbol 'MovieClass'";
             return nullptr;
         }
         movie->name = "movie";

@@ -4,17 +4,28 @@
 #include <stdexcept>
 
 #include <algorithm>
-#include <cstdio>
 
 #include "engine/platform/JsonFileStore.h"
-#include "engine/render/Fonts.h"
-#include "engine/render/Offscreen.h"
+#include "engine/platform/Log.h"
 #include "src/shell/GameScene.h"
+
+namespace {
+
+GameHarness::Drawing& drawing() {
+    static GameHarness::Drawing d;
+    return d;
+}
+
+}  // namespace
+
+void GameHarness::setDrawing(Drawing d) {
+    drawing() = std::move(d);
+}
 
 GameHarness::GameHarness(Setup setup) {
     static bool fontsInstalled = [] {
         std::string err;
-        return engine::installFontTextMetrics(&err);
+        return drawing().installTextMetrics && drawing().installTextMetrics(&err);
     }();
     (void)fontsInstalled;
 
@@ -98,11 +109,11 @@ int GameHarness::soundsPlayed(const std::string& name) const {
 
 bool GameHarness::shot(const std::string& file) const {
     const char* dir = std::getenv("VELMORA_SHOTS");
-    if (!dir || !*dir) return true;
+    if (!dir || !*dir || !drawing().writePng) return true;
     std::string err;
-    bool ok = engine::renderToPng(*stage, platform.device.screenWidth, platform.device.screenHeight,
-                                  std::string(dir) + "/" + file, &err);
-    if (!ok) std::fprintf(stderr, "GameHarness: screenshot %s: %s\n", file.c_str(), err.c_str());
+    bool ok = drawing().writePng(*stage, platform.device.screenWidth, platform.device.screenHeight,
+                                 std::string(dir) + "/" + file, &err);
+    if (!ok) engine::log::error() << "GameHarness: screenshot " << file << ": " << err;
     return ok;
 }
 

@@ -32,6 +32,18 @@ class GameHarness {
         bool start = true;  // run Main's start-up in the constructor
     };
 
+    // What drawing needs from the desktop engine: real font metrics for text layout and a PNG
+    // writer for shot(). Programs that link it set these once before the first harness
+    // (useDesktopDrawing() in tests/support/desktop/); without them text keeps the layout's
+    // estimate and shot() writes nothing, so a program on the core engine alone runs the game.
+    struct Drawing {
+        std::function<bool(std::string* error)> installTextMetrics;
+        std::function<bool(const engine::Stage&, int width, int height, const std::string& file,
+                           std::string* error)>
+            writePng;
+    };
+    static void setDrawing(Drawing drawing);
+
     GameHarness() : GameHarness(Setup{}) {}
     explicit GameHarness(Setup setup);
     ~GameHarness();
@@ -63,7 +75,7 @@ class GameHarness {
     // How many times a sound was started since the harness was made.
     int soundsPlayed(const std::string& name) const;
     // Writes what the stage shows to $VELMORA_SHOTS/file when that variable names a folder,
-    // for a developer to look at; false (with the reason on stderr) only when writing failed.
+    // for a developer to look at; false (with the reason logged) only when writing failed.
     bool shot(const std::string& file) const;
 
     // Pointer samples at stage points, dispatched in the next frame (which these run).

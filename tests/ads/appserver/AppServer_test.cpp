@@ -1,4 +1,5 @@
 #include "src/ads/AppServer.h"
+#include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -132,9 +133,9 @@ TEST(AppServer, HostSettingPrefersTheFlagAndReportsBadValues) {
         {std::nullopt, "env.test/x\x1b[31m", "", true},
     };
     for (const Case& c : cases) {
-        testing::internal::CaptureStderr();
+        LogCapture logged;
         std::string host = AppServer::resolveHost(c.flag, c.env);
-        std::string err = testing::internal::GetCapturedStderr();
+        std::string err = logged.take();
         EXPECT_EQ(host, c.host) << c.flag.value_or("(none)");
         EXPECT_EQ(!err.empty(), c.complains) << err;
         EXPECT_EQ(err.find('\x1b'), std::string::npos);  // no terminal escapes echoed

@@ -5,9 +5,10 @@
 #include <string>
 #include <thread>
 
+#include "engine/desktop/SdlAudio.h"
 #include "engine/platform/HeadlessAudio.h"
-#include "engine/platform/SdlAudio.h"
 #include "engine/platform/TaskQueue.h"
+#include "support/LogCapture.h"
 
 using engine::SdlAudio;
 using engine::TaskQueue;
@@ -115,10 +116,10 @@ TEST_F(SdlAudioFixture, UnplayableNamesReportOnceAndComeBackOver) {
                  {"../sounds/ClickSound", "not a sound name"},
                  {"", "not a sound name"}};
     for (const auto& c : cases) {
-        testing::internal::CaptureStderr();
+        LogCapture logged;
         auto h = audio->play(c.name, 1, 1.0);
         audio->play(c.name, 1, 1.0);
-        std::string err = testing::internal::GetCapturedStderr();
+        std::string err = logged.take();
         EXPECT_NE(h, engine::kNoSound);
         EXPECT_FALSE(audio->isPlaying(h)) << c.name;
         EXPECT_NE(err.find(c.message), std::string::npos) << err;
@@ -142,19 +143,19 @@ TEST_F(SdlAudioFixture, OnlyOneMixerOpensAtATime) {
 TEST(DesktopAudio, NoDeviceRunsSilentWithOneMessage) {
     EnvOverride driver("SDL_AUDIODRIVER", "no_such_driver");
     TaskQueue queue;
-    testing::internal::CaptureStderr();
+    LogCapture logged;
     auto audio = engine::openDesktopAudio(VELMORA_SOUND_DIR, queue);
-    std::string err = testing::internal::GetCapturedStderr();
+    std::string err = logged.take();
     ASSERT_NE(audio, nullptr);
     EXPECT_NE(dynamic_cast<engine::HeadlessAudio*>(audio.get()), nullptr);
     EXPECT_NE(err.find("runs silent"), std::string::npos) << err;
     EXPECT_EQ(err.find('\n'), err.size() - 1) << err;
 
-    testing::internal::CaptureStderr();
+    logged.clear();
     auto h = audio->play("PhoneSound", 10000, 1.0);
     audio->setVolume(h, 0);
     audio->stop(h);
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(logged.take(), "");
 }
 
 TEST(DesktopAudio, DummyDriverOpensTheRealMixer) {

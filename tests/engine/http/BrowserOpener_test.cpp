@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <thread>
 
+#include "support/LogCapture.h"
 #include "support/ScratchDir.h"
 
 using engine::BrowserOpener;
@@ -60,10 +61,10 @@ TEST(BrowserOpener, RefusedAddressesStartNothing) {
     ScratchDir::write(fake, "#!/bin/sh\ntouch " + dir.file("started") + "\n");
     ::chmod(fake.c_str(), 0755);
     DesktopBrowserOpener opener(fake);
-    testing::internal::CaptureStderr();
+    LogCapture logged;
     opener.open("file:///etc/passwd");
     opener.open("");
-    std::string err = testing::internal::GetCapturedStderr();
+    std::string err = logged.take();
     EXPECT_NE(err.find("refusing"), std::string::npos);
     EXPECT_EQ(err.find("\"\""), std::string::npos);  // the empty address is silent
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
@@ -72,9 +73,9 @@ TEST(BrowserOpener, RefusedAddressesStartNothing) {
 
 TEST(BrowserOpener, MissingProgramIsReportedNotFatal) {
     DesktopBrowserOpener opener("/nonexistent/velmora-no-such-opener");
-    testing::internal::CaptureStderr();
+    LogCapture logged;
     opener.open("http://apps.test/");
-    std::string err = testing::internal::GetCapturedStderr();
+    std::string err = logged.take();
     EXPECT_NE(err.find("could not start"), std::string::npos) << err;
 }
 

@@ -1,4 +1,5 @@
-#include "engine/platform/CurlHttpClient.h"
+#include "engine/desktop/CurlHttpClient.h"
+#include "support/LogCapture.h"
 
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
@@ -161,11 +162,11 @@ TEST(CurlHttpClient, RefusedConnectionIsASilentFailure) {
     TaskQueue queue;
     CurlHttpClient http(queue, quick());
     Outcome out;
-    testing::internal::CaptureStderr();
+    LogCapture logged;
     http.get("http://127.0.0.1:" + std::to_string(closedPort()) + "/install/x.php", out.onDone(),
              out.onFail());
     bool settled = pumpUntil(queue, [&] { return out.settled(); });
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(logged.take(), "");
     ASSERT_TRUE(settled);
     EXPECT_EQ(out.failed, 1);
     EXPECT_EQ(out.done, 0);
@@ -187,9 +188,9 @@ TEST(CurlHttpClient, NoAddressOrAForbiddenSchemeFailsOnTheNextRunWithoutNetwork)
     };
     for (const Case& c : cases) {
         Outcome out;
-        testing::internal::CaptureStderr();
+        LogCapture logged;
         http.get(c.url, out.onDone(), out.onFail());
-        std::string err = testing::internal::GetCapturedStderr();
+        std::string err = logged.take();
         EXPECT_EQ(err.empty(), c.quiet) << c.url << ": " << err;
         EXPECT_FALSE(out.settled()) << "delivered inside get(): " << c.url;
         EXPECT_EQ(queue.runPending(), 1u) << c.url;  // already waiting: no network round trip

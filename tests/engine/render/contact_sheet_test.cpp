@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "engine/render/ContactSheet.h"
+#include "engine/desktop/ContactSheet.h"
 #include "support/ScratchDir.h"
 
 // The whole picture set of the game in one sheet: every file must load and the sheet must be
@@ -23,6 +23,10 @@ TEST(ContactSheet, AnUnreadablePictureIsNamedAndLeavesAnEmptyCell) {
     std::filesystem::create_directories(dir.file("pics"));
     {
         std::ofstream(dir.file("pics/broken.svg")) << "<svg this is not";
+        // A PNG whose header gives a size but whose pixels are missing.
+        std::ofstream(dir.file("pics/cut.png"), std::ios::binary)
+            << std::string("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\0\x10\0\0\0\x10", 24)
+            << "no pixels follow";
         std::ofstream(dir.file("pics/fine.svg"))
             << "<svg xmlns='http://www.w3.org/2000/svg' width='20' height='20'>"
                "<rect width='20' height='20' fill='#f00'/></svg>";
@@ -30,6 +34,5 @@ TEST(ContactSheet, AnUnreadablePictureIsNamedAndLeavesAnEmptyCell) {
     engine::PictureLibrary pictures(dir.file("pics"));
     engine::ContactSheetResult r = engine::renderContactSheet(pictures, dir.file("sheet.png"));
     EXPECT_TRUE(r.written) << r.error;
-    ASSERT_EQ(r.unreadable.size(), 1u);
-    EXPECT_EQ(r.unreadable[0], "broken");
+    EXPECT_EQ(r.unreadable, (std::vector<std::string>{"broken", "cut"}));
 }

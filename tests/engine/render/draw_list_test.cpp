@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "engine/desktop/DrawList.h"
 #include "engine/display/Bitmap.h"
 #include "engine/display/Container.h"
 #include "engine/display/Shape.h"
 #include "engine/display/Stage.h"
-#include "engine/render/DrawList.h"
 
 using namespace engine;
 

@@ -1,7 +1,8 @@
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 
-#include "engine/render/Fonts.h"
-#include "engine/render/PictureLibrary.h"
+#include "engine/desktop/Fonts.h"
+#include "engine/display/PictureLibrary.h"
 
 using namespace engine;
 
@@ -47,6 +48,22 @@ TEST(PictureLibrary, DemoPicturesOfTheAssetsLoad) {
         PicturePtr p = lib.find(n);
         ASSERT_NE(p, nullptr) << n << ": " << lib.lastError();
         EXPECT_GT(p->width, 0) << n;
+    }
+}
+
+// The catalogue reads sizes from the files' headers; the rasteriser decodes the whole file.
+// Every shipped picture must come out the same size both ways, or layouts would shift.
+TEST(PictureLibrary, HeaderSizesMatchWhatSdlImageDecodes) {
+    PictureLibrary lib;  // assets/pictures
+    ASSERT_FALSE(lib.names().empty());
+    for (const std::string& n : lib.names()) {
+        PicturePtr p = lib.find(n);
+        ASSERT_NE(p, nullptr) << n << ": " << lib.lastError();
+        SDL_Surface* s = IMG_Load(p->path.c_str());
+        ASSERT_NE(s, nullptr) << n << ": " << IMG_GetError();
+        EXPECT_EQ(p->width, s->w) << n;
+        EXPECT_EQ(p->height, s->h) << n;
+        SDL_FreeSurface(s);
     }
 }
 

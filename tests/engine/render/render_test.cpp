@@ -3,17 +3,17 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "engine/desktop/DrawList.h"
+#include "engine/desktop/Fonts.h"
+#include "engine/desktop/Offscreen.h"
+#include "engine/desktop/Projection.h"
+#include "engine/desktop/Viewport.h"
 #include "engine/display/Bitmap.h"
 #include "engine/display/Container.h"
+#include "engine/display/PictureLibrary.h"
 #include "engine/display/Shape.h"
 #include "engine/display/Stage.h"
 #include "engine/display/TextField.h"
-#include "engine/render/DrawList.h"
-#include "engine/render/Fonts.h"
-#include "engine/render/Offscreen.h"
-#include "engine/render/PictureLibrary.h"
-#include "engine/render/Projection.h"
-#include "engine/render/Viewport.h"
 
 using namespace engine;
 

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "support/LogCapture.h"
 #include "support/ScratchDir.h"
 
 using engine::JsonFileStore;
@@ -92,9 +93,9 @@ TEST(JsonFileStore, UnreadableFileIsSetAsideReportedAndNeverOverwritten) {
         ScratchDir dir;
         ScratchDir::write(dir.file("tobrel.json"), content);
         JsonFileStore store(dir.path());
-        testing::internal::CaptureStderr();
+        LogCapture logged;
         auto rec = store.open("tobrel");
-        std::string err = testing::internal::GetCapturedStderr();
+        std::string err = logged.take();
         EXPECT_TRUE(rec->data().empty()) << content;
         EXPECT_NE(err.find("tobrel.json"), std::string::npos) << err;
         EXPECT_NE(err.find("corrupt-"), std::string::npos) << err;
@@ -116,9 +117,9 @@ TEST(JsonFileStore, SecondCorruptionInTheSameSecondKeepsBothCopies) {
     for (int i = 0; i < 2; ++i) {
         ScratchDir::write(dir.file("tobrel.json"), "broken " + std::to_string(i));
         JsonFileStore store(dir.path());
-        testing::internal::CaptureStderr();
+        LogCapture logged;
         store.open("tobrel");
-        testing::internal::GetCapturedStderr();
+        logged.take();
     }
     auto files = filesIn(dir.path());
     ASSERT_EQ(files.size(), 2u);
@@ -132,9 +133,9 @@ TEST(JsonFileStore, KeysOfUnexpectedKindsAreNotCorruption) {
     ScratchDir::write(dir.file("tobrel.json"),
                       R"({"dayCnt":"12","money":[1],"roomLv":{"x":1},"paid":true})");
     JsonFileStore store(dir.path());
-    testing::internal::CaptureStderr();
+    LogCapture logged;
     auto rec = store.open("tobrel");
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(logged.take(), "");
     EXPECT_EQ(rec->get("dayCnt").toInt(), 12);
     EXPECT_TRUE(rec->get("money").isList());
     EXPECT_TRUE(rec->get("roomLv").isRecord());
@@ -175,9 +176,11 @@ TEST(JsonFileStore, FailedFlushIsReportedAndKeepsTheDataInMemory) {
     JsonFileStore store(dir.file("blocked") + "/velmora");
     auto rec = store.open("tobrel");
     rec->set("dayCnt", Value(4));
-    testing::internal::CaptureStderr();
+    LogCapture logged;
     EXPECT_FALSE(rec->flush());
-    std::string err = testing::internal::GetCapturedStderr();
+    ASSERT_FALSE(logged.entries().empty());
+    EXPECT_EQ(logged.entries().back().level, engine::log::Level::Error);
+    std::string err = logged.take();
     EXPECT_NE(err.find("could not save"), std::string::npos) << err;
     EXPECT_EQ(rec->get("dayCnt").toInt(), 4);
     EXPECT_EQ(ScratchDir::read(dir.file("blocked")), "x");
@@ -199,13 +202,13 @@ TEST(JsonFileStore, DefaultFolderFollowsXdgDataHome) {
 
     setenv("XDG_DATA_HOME", "/data/x", 1);
     setenv("HOME", "/home/p", 1);
-    EXPECT_EQ(JsonFileStore::defaultDir(), "/data/x/velmora");
+    EXPECT_EQ(JsonFileStore::defaultDir("velmora"), "/data/x/velmora");
     setenv("XDG_DATA_HOME", "relative/path", 1);  // not absolute: ignored, as XDG says
-    EXPECT_EQ(JsonFileStore::defaultDir(), "/home/p/.local/share/velmora");
+    EXPECT_EQ(JsonFileStore::defaultDir("velmora"), "/home/p/.local/share/velmora");
     unsetenv("XDG_DATA_HOME");
-    EXPECT_EQ(JsonFileStore::defaultDir(), "/home/p/.local/share/velmora");
+    EXPECT_EQ(JsonFileStore::defaultDir("velmora"), "/home/p/.local/share/velmora");
     unsetenv("HOME");
-    EXPECT_EQ(JsonFileStore::defaultDir(), "");
+    EXPECT_EQ(JsonFileStore::defaultDir("velmora"), "");
 
     if (oldXdg) setenv("XDG_DATA_HOME", keepXdg.c_str(), 1);
     if (oldHome) setenv("HOME", keepHome.c_str(), 1);
@@ -229,8 +232,8 @@ TEST(MemoryStore, FlushStoresACopyAndCanBeMadeToFail) {
     list.asList()->push_back(Value(2));  // after the flush: not in what was stored
     EXPECT_EQ(store.stored["tobrel"]["l"].asList()->size(), 1u);
     store.failFlushes = true;
-    testing::internal::CaptureStderr();
+    LogCapture logged;
     EXPECT_FALSE(rec->flush());
-    testing::internal::GetCapturedStderr();
+    logged.take();
     EXPECT_EQ(store.flushCount, 1);
 }

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/render/Offscreen.h"
+#include "engine/desktop/Offscreen.h"
 #include "src/frontdesk/AutoDoor.h"
 #include "src/frontdesk/Customer.h"
 #include "src/frontdesk/FrontScene.h"

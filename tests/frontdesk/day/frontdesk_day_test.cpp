@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "engine/render/Offscreen.h"
+#include "engine/desktop/Offscreen.h"
 #include "src/frontdesk/AutoDoor.h"
 #include "src/frontdesk/Customer.h"
 #include "src/frontdesk/EffectClass.h"

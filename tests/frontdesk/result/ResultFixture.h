@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/render/Offscreen.h"
+#include "engine/desktop/Offscreen.h"
 #include "src/frontdesk/FrontScene.h"
 #include "src/frontdesk/ResultMC.h"
 #include "src/shell/GameScene.h"

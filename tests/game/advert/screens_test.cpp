@@ -1,7 +1,7 @@
 #include <set>
 
 #include "AdvertFixture.h"
-#include "engine/render/Offscreen.h"
+#include "engine/desktop/Offscreen.h"
 #include "src/game/Delete_pop.h"
 #include "src/game/StockMC.h"
 #include "support/ScratchDir.h"

@@ -3,8 +3,8 @@
 #include <cstdlib>
 #include <set>
 
-#include "engine/render/Fonts.h"
-#include "engine/render/Offscreen.h"
+#include "engine/desktop/Fonts.h"
+#include "engine/desktop/Offscreen.h"
 #include "src/game/OfficeScene.h"
 #include "src/shell/GameScene.h"
 #include "support/GameHarness.h"

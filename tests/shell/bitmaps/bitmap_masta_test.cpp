@@ -4,6 +4,7 @@
 #include <string>
 
 #include "src/shell/BitMapMasta.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -148,22 +149,22 @@ TEST(BitMapMasta, SingleGettersBuildTheirNamesAndKeepThePicture) {
 TEST(BitMapMasta, MissingRequiredPictureIsReportedAndAnsweredEmpty) {
     FakeLibrary lib;
     BitMapMasta bm(lib.lookup());
-    testing::internal::CaptureStderr();
+    LogCapture logged;
     engine::PicturePtr p = bm.getPhotoImg(7);
-    const std::string err = testing::internal::GetCapturedStderr();
+    const std::string err = logged.take();
     ASSERT_NE(p, nullptr);  // callers may read its size
     EXPECT_EQ(p->width, 0);
     EXPECT_EQ(p->height, 0);
     EXPECT_NE(err.find("Th_7"), std::string::npos);
     // Reported once: the empty picture is kept like any other.
-    testing::internal::CaptureStderr();
+    logged.clear();
     EXPECT_EQ(bm.getPhotoImg(7).get(), p.get());
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(logged.take(), "");
     EXPECT_EQ(lib.asked["Th_7"], 1);
 
-    testing::internal::CaptureStderr();
+    logged.clear();
     auto hole = bm.getHoleSkin(1);
-    EXPECT_NE(testing::internal::GetCapturedStderr().find("hole_1_3"), std::string::npos);
+    EXPECT_NE(logged.take().find("hole_1_3"), std::string::npos);
     for (const auto& h : *hole) EXPECT_NE(h, nullptr);
 }
 
@@ -171,14 +172,14 @@ TEST(BitMapMasta, NumbersOutsideTheCachesAnswerEmptyWithoutCaching) {
     FakeLibrary lib;
     lib.add("Th_21");
     BitMapMasta bm(lib.lookup());
-    testing::internal::CaptureStderr();
+    LogCapture logged;
     engine::PicturePtr skin21 = bm.getPhotoImg(21);
     engine::PicturePtr page100 = bm.getListImg(100);
     engine::PicturePtr roomNeg = bm.getHaikeiImg(-1);
     engine::PicturePtr genreNeg = bm.getGyoshuImg(-2);
     auto faces = bm.getFaces(-1);
     auto fw = bm.getBmp_FOWARD(21);
-    const std::string err = testing::internal::GetCapturedStderr();
+    const std::string err = logged.take();
     for (const auto& p : {skin21, page100, roomNeg, genreNeg}) {
         ASSERT_NE(p, nullptr);
         EXPECT_EQ(p->width, 0);

@@ -10,8 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/render/PictureLibrary.h"
+#include "engine/display/PictureLibrary.h"
 #include "src/shell/BitMapMasta.h"
+#include "support/LogCapture.h"
 
 // The shipped pictures: every name the game asks for exists, loads and keeps to the rules the
 // loader (nanosvg inside SDL_image) can draw.
@@ -125,7 +126,7 @@ TEST(PictureAssets, EveryGameNameRendersThroughSdlImage) {
 TEST(PictureAssets, TheCacheFindsEveryPictureItBuilds) {
     engine::PictureLibrary library(kDir);
     BitMapMasta bm(library.lookup());
-    testing::internal::CaptureStderr();
+    LogCapture logged;
     std::vector<engine::PicturePtr> all;
     for (int k = 0; k <= 20; ++k) {
         all.push_back(bm.getPhotoImg(k));
@@ -150,7 +151,7 @@ TEST(PictureAssets, TheCacheFindsEveryPictureItBuilds) {
             all.push_back(bm.getTelephoneImg(g, rank));
     for (int p : {0, 1, 98, 99}) all.push_back(bm.getListImg(p));
     for (int p : {0, 1, 2, 98, 99}) all.push_back(bm.getBookImg(p));
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(logged.take(), "");
     for (const auto& p : all) {
         ASSERT_NE(p, nullptr);
         EXPECT_GT(p->width, 0) << p->name;

@@ -1,4 +1,4 @@
-#include "engine/render/Fonts.h"
+#include "engine/desktop/Fonts.h"
 
 #include <SDL.h>
 #include <SDL_image.h>

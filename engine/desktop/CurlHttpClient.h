@@ -18,6 +18,7 @@ class CurlHttpClient : public HttpClient {
         long totalTimeoutMs = 30000;
         // A longer reply is a failure: nothing the game fetches comes near it.
         size_t maxBodyBytes = 8u << 20;
+        std::string userAgent;  // sent with every request; empty: none
     };
 
     explicit CurlHttpClient(TaskQueue& mainThread);

@@ -1,4 +1,4 @@
-#include "engine/render/Projection.h"
+#include "engine/desktop/Projection.h"
 
 namespace engine {
 

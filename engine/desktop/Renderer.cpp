@@ -1,4 +1,4 @@
-#include "engine/render/Renderer.h"
+#include "engine/desktop/Renderer.h"
 
 #include <SDL.h>
 #include <SDL_ttf.h>
@@ -10,9 +10,10 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/render/Fonts.h"
-#include "engine/render/LoadedPicture.h"
-#include "engine/render/ShapeMesh.h"
+#include "engine/desktop/Fonts.h"
+#include "engine/desktop/LoadedPicture.h"
+#include "engine/desktop/ShapeMesh.h"
+#include "engine/platform/Log.h"
 
 namespace engine {
 
@@ -168,8 +169,10 @@ struct Renderer::Impl {
             }
             return e.tex;
         }
+        if (!pic->rendererData && !pic->path.empty())
+            pic->rendererData = LoadedPicture::load(pic->name, pic->path);
         auto data = std::static_pointer_cast<LoadedPicture>(pic->rendererData);
-        if (!data) return nullptr;
+        if (!data || data->failed) return nullptr;
         if (!data->svg) {
             if (!e.tex) {
                 e.tex = upload(data->surface);
@@ -186,8 +189,7 @@ struct Renderer::Impl {
         h = std::max(h, e.h);
         SDL_Surface* s = data->rasterise(w, h);
         if (!s) {
-            std::fprintf(stderr, "velmora: picture \"%s\" could not be rasterised\n",
-                         pic->name.c_str());
+            log::warning() << "picture \"" << pic->name << "\" could not be rasterised";
             return e.tex;
         }
         if (e.tex) SDL_DestroyTexture(e.tex);
@@ -224,7 +226,7 @@ struct Renderer::Impl {
         try {
             fonts = &FontLibrary::shared();
         } catch (const FontError& e) {
-            std::fprintf(stderr, "velmora: text cannot be drawn: %s\n", e.what());
+            log::warning() << "text cannot be drawn: " << e.what();
             fontFailed = true;
             return nullptr;
         }
@@ -277,7 +279,7 @@ struct Renderer::Impl {
                 }
             }
         } catch (const FontError& e) {
-            std::fprintf(stderr, "velmora: text cannot be drawn: %s\n", e.what());
+            log::warning() << "text cannot be drawn: " << e.what();
             fontFailed = true;
         }
         TextTexture t;

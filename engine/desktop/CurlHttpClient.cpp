@@ -1,4 +1,4 @@
-#include "engine/platform/CurlHttpClient.h"
+#include "engine/desktop/CurlHttpClient.h"
 
 #include <curl/curl.h>
 
@@ -88,7 +88,8 @@ void CurlHttpClient::run() {
             curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
             curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, options_.connectTimeoutMs);
             curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, options_.totalTimeoutMs);
-            curl_easy_setopt(easy, CURLOPT_USERAGENT, "Velmora/" VELMORA_VERSION);
+            if (!options_.userAgent.empty())
+                curl_easy_setopt(easy, CURLOPT_USERAGENT, options_.userAgent.c_str());
             curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, collect);
             curl_easy_setopt(easy, CURLOPT_WRITEDATA, &t);
             curl_easy_setopt(easy, CURLOPT_PRIVATE, &t);

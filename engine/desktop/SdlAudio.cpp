@@ -1,13 +1,13 @@
-#include "engine/platform/SdlAudio.h"
+#include "engine/desktop/SdlAudio.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
 
 #include <atomic>
 #include <cmath>
-#include <iostream>
 
 #include "engine/platform/HeadlessAudio.h"
+#include "engine/platform/Log.h"
 #include "engine/platform/TaskQueue.h"
 
 namespace engine {
@@ -99,7 +99,7 @@ void SdlAudio::channelDone(int channel) {
 }
 
 void SdlAudio::complain(const std::string& name, const std::string& why) {
-    std::cerr << "audio: cannot play sound '" << name << "': " << why << "\n";
+    engine::log::warning() << "audio: cannot play sound '" << name << "': " << why;
 }
 
 Mix_Chunk* SdlAudio::chunk(const std::string& name) {
@@ -204,7 +204,7 @@ void SdlAudio::stopAll() {
 std::unique_ptr<AudioService> openDesktopAudio(const std::string& soundDir, TaskQueue& mainThread) {
     std::string why;
     if (auto audio = SdlAudio::open(soundDir, mainThread, &why)) return audio;
-    std::cerr << "audio: no sound device (" << why << "); the game runs silent\n";
+    engine::log::warning() << "audio: no sound device (" << why << "); the game runs silent";
     auto silent = std::make_unique<HeadlessAudio>(&mainThread);
     silent->setRecording(false);
     return silent;

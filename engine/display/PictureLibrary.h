@@ -16,14 +16,15 @@ struct PictureError : std::runtime_error {
 
 // The pictures of one folder (assets/pictures/), by linkage name: NAME.svg or NAME.png.
 // Each file is read once, on first use; every caller gets the same shared Picture, sized in
-// stage units (an SVG's width/height, a PNG's pixels). The renderer rasterises it at the
-// size it is drawn. Needs no window.
+// stage units (an SVG's width/height, a PNG's pixels) read from the file's header. The
+// desktop renderer decodes the file when it first draws it and rasterises it at the size it
+// is drawn; the catalogue itself needs no window and no image library.
 class PictureLibrary {
   public:
     explicit PictureLibrary(std::string directory = VELMORA_ASSET_DIR "/pictures");
 
     // The picture, or null when there is none of that name or its file is unreadable (the
-    // reason is kept in lastError() and written once to stderr).
+    // reason is kept in lastError() and logged once as a warning).
     PicturePtr find(const std::string& linkageName);
     // As find, but throws PictureError naming the picture when it is missing.
     PicturePtr get(const std::string& linkageName);

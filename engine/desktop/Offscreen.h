@@ -3,10 +3,10 @@
 #include <memory>
 #include <string>
 
+#include "engine/desktop/Projection.h"
+#include "engine/desktop/Viewport.h"
 #include "engine/display/DisplayObject.h"
 #include "engine/display/Picture.h"
-#include "engine/render/Projection.h"
-#include "engine/render/Viewport.h"
 
 namespace engine {
 

@@ -4,10 +4,10 @@
 #include <memory>
 #include <string>
 
+#include "engine/desktop/Viewport.h"
 #include "engine/display/DisplayObject.h"
 #include "engine/input/RawPointer.h"
 #include "engine/platform/AppLifecycle.h"
-#include "engine/render/Viewport.h"
 
 namespace engine {
 
@@ -17,7 +17,7 @@ class Clock;
 struct WindowOptions {
     int width = 640;  // pixels of the drawable area
     int height = 960;
-    std::string title = "Velmora";
+    std::string title;  // the app names it
 };
 
 // The desktop window: shows the stage letterboxed to the window (also after a resize) with

@@ -1,4 +1,4 @@
-#include "engine/render/DrawList.h"
+#include "engine/desktop/DrawList.h"
 
 #include <algorithm>
 

@@ -2,11 +2,11 @@
 
 #include <memory>
 
+#include "engine/desktop/DrawList.h"
+#include "engine/desktop/Projection.h"
+#include "engine/desktop/Viewport.h"
 #include "engine/display/DisplayObject.h"
 #include "engine/display/Shape.h"
-#include "engine/render/DrawList.h"
-#include "engine/render/Projection.h"
-#include "engine/render/Viewport.h"
 
 struct SDL_Renderer;
 

@@ -1,13 +1,14 @@
-#include "engine/render/ContactSheet.h"
+#include "engine/desktop/ContactSheet.h"
 
 #include <algorithm>
 #include <cstdio>
 
+#include "engine/desktop/LoadedPicture.h"
+#include "engine/desktop/Offscreen.h"
 #include "engine/display/Bitmap.h"
 #include "engine/display/Shape.h"
 #include "engine/display/Stage.h"
 #include "engine/display/TextField.h"
-#include "engine/render/Offscreen.h"
 
 namespace engine {
 
@@ -38,7 +39,12 @@ ContactSheetResult renderContactSheet(PictureLibrary& pictures, const std::strin
         sheet.addChild(frame);
 
         PicturePtr pic = pictures.find(names[i]);
-        if (!pic || pic->width <= 0 || pic->height <= 0) {
+        // Decoded here, not at the draw, so a file with a sound header and a broken body is
+        // named too; the renderer then uses what was decoded.
+        if (pic && !pic->rendererData)
+            pic->rendererData = LoadedPicture::load(pic->name, pic->path);
+        if (!pic || pic->width <= 0 || pic->height <= 0 ||
+            std::static_pointer_cast<LoadedPicture>(pic->rendererData)->failed) {
             result.unreadable.push_back(names[i]);
         } else {
             auto b = std::make_shared<Bitmap>(pic);

@@ -1,4 +1,4 @@
-#include "engine/render/ShapeMesh.h"
+#include "engine/desktop/ShapeMesh.h"
 
 #include <cmath>
 

@@ -2,12 +2,12 @@
 
 #include <vector>
 
+#include "engine/desktop/Projection.h"
 #include "engine/display/Bitmap.h"
 #include "engine/display/ColorTransform.h"
 #include "engine/display/DisplayObject.h"
 #include "engine/display/Shape.h"
 #include "engine/display/TextField.h"
-#include "engine/render/Projection.h"
 
 namespace engine {
 

@@ -1,14 +1,12 @@
-#include "engine/render/PictureLibrary.h"
+#include "engine/display/PictureLibrary.h"
 
-#include <SDL_image.h>
-
-#include <cstdio>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
-#include "engine/render/Fonts.h"
-#include "engine/render/LoadedPicture.h"
+#include "engine/display/PictureSize.h"
+#include "engine/platform/Log.h"
 
 namespace engine {
 
@@ -24,19 +22,6 @@ bool safeName(const std::string& n) {
 }
 
 }  // namespace
-
-SDL_Surface* LoadedPicture::rasterise(int w, int h) const {
-    if (!svg) {
-        return surface ? SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
-    }
-    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    SDL_Surface* s = IMG_LoadSizedSVG_RW(rw, w, h);
-    SDL_RWclose(rw);
-    if (!s) return nullptr;
-    SDL_Surface* c = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_FreeSurface(s);
-    return c;
-}
 
 PictureLibrary::PictureLibrary(std::string directory) : dir_(std::move(directory)) {}
 
@@ -78,41 +63,28 @@ PicturePtr PictureLibrary::find(const std::string& linkageName) {
     auto fail = [&](std::string why) -> PicturePtr {
         lastError_ = why;
         failed_[linkageName] = why;
-        std::fprintf(stderr, "velmora: %s\n", why.c_str());
+        log::warning() << why;
         return nullptr;
     };
     std::string path = fileOf(linkageName);
     if (path.empty())
         return fail("picture \"" + linkageName + "\" not found in " + dir_ +
                     " (no .svg or .png of that name)");
-    std::string initErr;
-    if (!initRenderLibraries(&initErr)) return fail(initErr);
-
-    auto data = std::make_shared<LoadedPicture>();
     std::ifstream in(path, std::ios::binary);
     std::ostringstream ss;
     ss << in.rdbuf();
-    data->bytes = ss.str();
-    data->svg = path.size() > 4 && path.compare(path.size() - 4, 4, ".svg") == 0;
-    SDL_RWops* rw = SDL_RWFromConstMem(data->bytes.data(), static_cast<int>(data->bytes.size()));
-    SDL_Surface* s = data->svg ? IMG_LoadSVG_RW(rw) : IMG_LoadPNG_RW(rw);
-    SDL_RWclose(rw);
-    if (!s || s->w <= 0 || s->h <= 0) {
-        if (s) SDL_FreeSurface(s);
-        return fail("picture \"" + linkageName + "\": cannot read " + path + ": " + IMG_GetError());
-    }
+    std::string bytes = ss.str();
+    bool svg = path.size() > 4 && path.compare(path.size() - 4, 4, ".svg") == 0;
+    std::optional<PictureSize> size = svg ? svgSize(bytes) : pngSize(bytes);
+    if (!size)
+        return fail(
+            "picture \"" + linkageName + "\": cannot read " + path +
+            (svg ? ": no <svg> root with a width and height or a viewBox" : ": not a PNG file"));
     auto pic = std::make_shared<Picture>();
     pic->name = linkageName;
     pic->path = path;
-    pic->width = s->w;
-    pic->height = s->h;
-    if (data->svg) {
-        SDL_FreeSurface(s);
-    } else {
-        data->surface = s;
-        data->bytes.clear();
-    }
-    pic->rendererData = data;
+    pic->width = size->width;
+    pic->height = size->height;
     loaded_[linkageName] = pic;
     return pic;
 }

@@ -66,7 +66,7 @@ class SdlAudio : public AudioService {
 };
 
 // The desktop's audio: SdlAudio when a device opens; otherwise a silent stand-in, after one
-// message on stderr, so the game runs without sound.
+// logged message, so the game runs without sound.
 std::unique_ptr<AudioService> openDesktopAudio(const std::string& soundDir, TaskQueue& mainThread);
 
 }  // namespace engine

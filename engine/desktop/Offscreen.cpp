@@ -1,12 +1,12 @@
-#include "engine/render/Offscreen.h"
+#include "engine/desktop/Offscreen.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
 
 #include <stdexcept>
 
-#include "engine/render/Fonts.h"
-#include "engine/render/Renderer.h"
+#include "engine/desktop/Fonts.h"
+#include "engine/desktop/Renderer.h"
 
 namespace engine {
 

@@ -1,10 +1,10 @@
-#include "engine/render/Window.h"
+#include "engine/desktop/Window.h"
 
 #include <SDL.h>
 
+#include "engine/desktop/Fonts.h"
+#include "engine/desktop/Renderer.h"
 #include "engine/platform/Clock.h"
-#include "engine/render/Fonts.h"
-#include "engine/render/Renderer.h"
 
 namespace engine {
 

@@ -1,0 +1,50 @@
+#include "engine/desktop/LoadedPicture.h"
+
+#include <SDL_image.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "engine/desktop/Fonts.h"
+#include "engine/platform/Log.h"
+
+namespace engine {
+
+std::shared_ptr<LoadedPicture> LoadedPicture::load(const std::string& name,
+                                                   const std::string& path) {
+    auto data = std::make_shared<LoadedPicture>();
+    auto fail = [&](const std::string& why) {
+        log::warning() << "picture \"" << name << "\": cannot read " << path << ": " << why;
+        data->failed = true;
+        return data;
+    };
+    std::string initErr;
+    if (!initRenderLibraries(&initErr)) return fail(initErr);
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    data->bytes = ss.str();
+    data->svg = path.size() > 4 && path.compare(path.size() - 4, 4, ".svg") == 0;
+    if (data->svg) return data;
+    SDL_RWops* rw = SDL_RWFromConstMem(data->bytes.data(), static_cast<int>(data->bytes.size()));
+    data->surface = IMG_LoadPNG_RW(rw);
+    SDL_RWclose(rw);
+    data->bytes.clear();
+    if (!data->surface) return fail(IMG_GetError());
+    return data;
+}
+
+SDL_Surface* LoadedPicture::rasterise(int w, int h) const {
+    if (!svg) {
+        return surface ? SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
+    }
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    SDL_Surface* s = IMG_LoadSizedSVG_RW(rw, w, h);
+    SDL_RWclose(rw);
+    if (!s) return nullptr;
+    SDL_Surface* c = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(s);
+    return c;
+}
+
+}  // namespace engine
