@@ -6,7 +6,6 @@ Popup::Popup(const engine::ClipContent& layout, Labels labels)
     // without keeps reaching the clips above it as before.
     if (!labels_.opening.empty()) {
         method("windowOpened", [this] {
-            whenOpened();
             if (owner_.opened) owner_.opened();
         });
     }
@@ -43,7 +42,6 @@ void Popup::park() {
 
 void Popup::closed() {
     park();
-    whenClosed();
     if (owner_.closed) owner_.closed();
 }
 

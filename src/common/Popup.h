@@ -58,11 +58,6 @@ class Popup : public engine::Clip {
     engine::Subscriptions& subscriptions() { return subs_; }
     // The closing has ended: parks and tells the owner.
     void closed();
-    const Labels& labels() const { return labels_; }
-
-    // Hooks for the subclass, run before the owner hears of it.
-    virtual void whenOpened() {}
-    virtual void whenClosed() {}
 
   private:
     Labels labels_;
