@@ -109,7 +109,8 @@ class BenchFloor : public CustomerHost {
     }
 
     void addFigure(int i) {
-        auto c = game.app->library().createWith<Customer>("Customer", *this, game.app->main());
+        auto c = game.app->library().createWith<Customer>("Customer", *this,
+                                                          game.app->main().services());
         c->setTableNo(1 + i);
         addBelowDoor(*floor, c, door.get());
         Waypoint start = routes->waypoint("floor_0");

@@ -4,6 +4,10 @@
 
 namespace engine {
 
+Container::~Container() {
+    for (auto& c : children_) c->parent_ = nullptr;
+}
+
 DisplayPtr Container::addChild(DisplayPtr child) {
     return addChildAt(std::move(child), numChildren());
 }

@@ -12,6 +12,9 @@ namespace engine {
 // phase, touch dispatch) walks a copy, so a change made meanwhile never disturbs the walk.
 class Container : public DisplayObject {
   public:
+    // A child that outlives its container (someone else holds it) is left without a parent.
+    ~Container() override;
+
     bool isContainer() const override { return true; }
 
     // Adds on top; a child that has a parent is taken off it first. Returns the child.

@@ -23,6 +23,9 @@ struct InputEvent {
     DisplayObject* currentTarget = nullptr;  // the object whose listener runs now
     SwipeDirection swipe = SwipeDirection::None;
     int64_t timeMs = 0;  // milliseconds since launch
+    // Release, and the Click and Swipe after it: whether the release counts as a tap (see
+    // TapRule in engine/input/InputDispatcher.h). False on Press, Move and Out.
+    bool tap = false;
     bool propagationStopped = false;
 
     void stopPropagation() { propagationStopped = true; }

@@ -78,7 +78,7 @@ std::vector<InputDispatcher::Link> InputDispatcher::chainOf(DisplayObject* targe
 }
 
 void InputDispatcher::deliver(EventType type, DisplayObject* target, const RawPointer& s,
-                              bool bubbles, SwipeDirection dir) {
+                              bool bubbles, SwipeDirection dir, bool tap) {
     std::vector<Link> chain =
         bubbles ? chainOf(target) : std::vector<Link>{{target, target->weak_from_this().lock()}};
     // Every list is fixed before the first listener runs: one added meanwhile, anywhere on
@@ -93,6 +93,7 @@ void InputDispatcher::deliver(EventType type, DisplayObject* target, const RawPo
     e.target = target;
     e.swipe = dir;
     e.timeMs = s.timeMs;
+    e.tap = tap;
     for (size_t i = 0; i < chain.size(); ++i) {
         if (lists[i].empty()) continue;
         e.currentTarget = chain[i].obj;
@@ -134,6 +135,11 @@ SwipeDirection InputDispatcher::swipeOf(const RawPointer& release) const {
     return SwipeDirection::None;
 }
 
+bool InputDispatcher::isTap(Point stagePoint, int64_t timeMs) const {
+    double dist = std::hypot(stagePoint.x - lastPressPoint_.x, stagePoint.y - lastPressPoint_.y);
+    return dist <= tapRule_.maxDistance && timeMs - lastPressMs_ <= tapRule_.maxMs;
+}
+
 void InputDispatcher::dispatch(const RawPointer& s) {
     DisplayObject* t = targetAt(s.stagePoint);
     auto keep = t->weak_from_this().lock();
@@ -141,6 +147,8 @@ void InputDispatcher::dispatch(const RawPointer& s) {
         case RawPointer::Kind::Down: {
             pressed_ = true;
             pressSample_ = s;
+            lastPressPoint_ = s.stagePoint;
+            lastPressMs_ = s.timeMs;
             held_.clear();
             for (DisplayObject* o = t; o; o = o->parent())
                 held_.push_back({o->weak_from_this(), o, true});
@@ -157,10 +165,12 @@ void InputDispatcher::dispatch(const RawPointer& s) {
             std::vector<Held> held;
             held.swap(held_);
             pressed_ = false;
-            deliver(EventType::Release, t, s, true);
+            bool tap = isTap(s.stagePoint, s.timeMs);
+            deliver(EventType::Release, t, s, true, SwipeDirection::None, tap);
             if (!wasPressed || held.empty()) break;
             const Held& pressedObj = held.front();
-            if (alive(pressedObj) && pressedObj.raw == t) deliver(EventType::Click, t, s, true);
+            if (alive(pressedObj) && pressedObj.raw == t)
+                deliver(EventType::Click, t, s, true, SwipeDirection::None, tap);
             SwipeDirection dir = swipeOf(s);
             bool gestures = !device_ || device_->supportsGestures;
             if (dir == SwipeDirection::None || !gestures) break;
@@ -175,7 +185,7 @@ void InputDispatcher::dispatch(const RawPointer& s) {
                 from = targetAt(pressSample_.stagePoint);
                 fromKeep = from->weak_from_this().lock();
             }
-            deliver(EventType::Swipe, from, s, true, dir);
+            deliver(EventType::Swipe, from, s, true, dir, tap);
             break;
         }
     }

@@ -20,6 +20,14 @@ struct SwipeRule {
     int64_t maxMs = 1000;
 };
 
+// When a release counts as a tap: within maxDistance units (straight line) and maxMs
+// milliseconds of the last press anywhere, presses on nothing included. Before the first
+// press the release is judged against the stage origin at time 0. Both limits are inclusive.
+struct TapRule {
+    double maxDistance = 30;
+    int64_t maxMs = 500;
+};
+
 // Turns pointer samples into display events. Press, Move and Release go to the topmost
 // touchable object under the point (the stage when there is none) and then bubble up through
 // every container holding it to the stage. After a release come Click (released on the object
@@ -43,6 +51,10 @@ class InputDispatcher {
 
     void setSwipeRule(SwipeRule rule) { swipe_ = rule; }
     const SwipeRule& swipeRule() const { return swipe_; }
+    void setTapRule(TapRule rule) { tapRule_ = rule; }
+    const TapRule& tapRule() const { return tapRule_; }
+    // Whether a release at this point and time would count as a tap.
+    bool isTap(Point stagePoint, int64_t timeMs) const;
     bool isPressed() const { return pressed_; }
 
   private:
@@ -53,7 +65,7 @@ class InputDispatcher {
     };
     std::vector<Link> chainOf(DisplayObject* target) const;
     void deliver(EventType type, DisplayObject* target, const RawPointer& s, bool bubbles,
-                 SwipeDirection dir = SwipeDirection::None);
+                 SwipeDirection dir = SwipeDirection::None, bool tap = false);
     DisplayObject* targetAt(Point p) const;
     void sendOuts(DisplayObject* now, const RawPointer& s);
     SwipeDirection swipeOf(const RawPointer& release) const;
@@ -61,6 +73,10 @@ class InputDispatcher {
     Stage& stage_;
     const DeviceInfo* device_;
     SwipeRule swipe_;
+    TapRule tapRule_;
+    // The last press anywhere, kept after its release for the tap rule.
+    Point lastPressPoint_;
+    int64_t lastPressMs_ = 0;
     std::vector<RawPointer> queue_;
     bool pressed_ = false;
     RawPointer pressSample_;

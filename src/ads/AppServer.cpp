@@ -1,8 +1,10 @@
 #include "src/ads/AppServer.h"
 
 #include <cstdlib>
+#include <memory>
 
 #include "engine/platform/Log.h"
+#include "engine/platform/Random.h"
 #include "src/common/MyUtil.h"
 
 namespace {
@@ -32,12 +34,18 @@ bool validPort(const std::string& p) {
     return n >= 1 && n <= 65535;
 }
 
+// Draws of a clock-seeded source of the server's own.
+AppServer::RandomInt clockSeededDraws() {
+    auto source = std::make_shared<engine::RandomSource>(engine::RandomSource::fromClock());
+    return [source](int lo, int hi) { return MyUtil::xGetRandom(*source, lo, hi); };
+}
+
 }  // namespace
 
 AppServer::AppServer(std::string host, RandomInt random, int appID, std::string vNo,
                      std::string appName, std::string pushAppId)
     : host_(std::move(host)),
-      random_(random ? std::move(random) : RandomInt(MyUtil::xGetRandom)),
+      random_(random ? std::move(random) : clockSeededDraws()),
       appID_(appID),
       vNo_(std::move(vNo)),
       appName_(std::move(appName)),

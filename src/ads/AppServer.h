@@ -12,7 +12,8 @@
 // silently.
 class AppServer {
   public:
-    // A uniform integer from lo to hi, both included; MyUtil::xGetRandom when none is given.
+    // A uniform integer from lo to hi, both included; draws from a clock-seeded source of
+    // the server's own when none is given.
     using RandomInt = std::function<int(int lo, int hi)>;
 
     AppServer(std::string host, RandomInt random, int appID = 84, std::string vNo = "1.0.0",

@@ -11,15 +11,6 @@
 
 namespace {
 
-engine::RandomSource* g_random = nullptr;
-engine::BrowserOpener* g_browser = nullptr;
-
-engine::RandomSource& source() {
-    if (g_random) return *g_random;
-    static engine::RandomSource fallback = engine::RandomSource::fromClock();
-    return fallback;
-}
-
 const char* const kUnits[] = {"", "万", "亿", "兆", "京", "垓"};
 
 // The rounded-down amount cut into groups of four digits, leftmost first.
@@ -66,11 +57,6 @@ int32_t truncToInt32(double d) {
 
 }  // namespace
 
-void MyUtil::install(engine::RandomSource* random, engine::BrowserOpener* browser) {
-    g_random = random;
-    g_browser = browser;
-}
-
 std::string MyUtil::converYenString(double amount) {
     Groups g = groupsOf(amount);
     size_t n = g.parts.size();
@@ -115,24 +101,20 @@ std::string MyUtil::split3degitNumber(int64_t n) {
     return sign + out;
 }
 
-double MyUtil::random() {
-    return source().next();
-}
-
-int MyUtil::xGetRandom(int lowest, int highest) {
+int MyUtil::xGetRandom(engine::RandomSource& random, int lowest, int highest) {
     double span = static_cast<double>(highest) - static_cast<double>(lowest) + 1;
-    return static_cast<int>(lowest + static_cast<int64_t>(std::floor(random() * span)));
+    return static_cast<int>(lowest + static_cast<int64_t>(std::floor(random.next() * span)));
 }
 
-size_t MyUtil::pick(size_t count) {
-    size_t i = static_cast<size_t>(std::floor(random() * static_cast<double>(count)));
+size_t MyUtil::pick(engine::RandomSource& random, size_t count) {
+    size_t i = static_cast<size_t>(std::floor(random.next() * static_cast<double>(count)));
     return std::min(i, count - 1);
 }
 
-engine::Value MyUtil::shuffle(const engine::Value& list) {
+engine::Value MyUtil::shuffle(engine::RandomSource& random, const engine::Value& list) {
     auto l = list.asList();
     if (!l) return engine::Value::list();
-    return engine::Value::list(shuffle(*l));
+    return engine::Value::list(shuffle(random, *l));
 }
 
 engine::Value MyUtil::clone(const engine::Value& v) {
@@ -181,10 +163,10 @@ int32_t MyUtil::_abs(double n) {
                                                     : (t < 0 ? -t : t);
 }
 
-void MyUtil::webOpen(const std::string& url) {
-    if (!g_browser) return;
+void MyUtil::webOpen(engine::BrowserOpener* browser, const std::string& url) {
+    if (!browser) return;
     try {
-        g_browser->open(url);
+        browser->open(url);
     } catch (const std::exception&) {
         // The browser is a courtesy; the game goes on without it.
     }

@@ -16,15 +16,10 @@ class BrowserOpener;
 // Helpers shared by every screen: money texts, random draws, deep copies, the depth sort of
 // the walking figures, distances and opening the browser.
 //
-// All functions are static. The two that need the platform (random draws and webOpen) reach
-// it through install(), which the shell calls once at start-up with the platform's random
-// source and browser opener; tests install their own seeded RandomSource. Without an install
-// the draws come from a clock-seeded source of MyUtil's own and webOpen does nothing.
+// All functions are static. The random draws take the source they draw from and webOpen the
+// opener it opens with (Services hands out the platform's).
 class MyUtil {
   public:
-    // Either may be null. The objects must outlive every later call.
-    static void install(engine::RandomSource* random, engine::BrowserOpener* browser);
-
     // Money text with myriad units (万, 亿, 兆, 京, 垓): 123456789 -> "1亿2345万6789". The amount
     // is rounded down first. Callers add "円".
     static std::string converYenString(double amount);
@@ -34,15 +29,15 @@ class MyUtil {
     static std::string split3degitNumber(int64_t n);
 
     // A uniform integer from lowest to highest, both included (lowest <= highest).
-    static int xGetRandom(int lowest, int highest);
+    static int xGetRandom(engine::RandomSource& random, int lowest, int highest);
     // A new list with the same elements in random order; the given list is left alone.
-    static engine::Value shuffle(const engine::Value& list);
+    static engine::Value shuffle(engine::RandomSource& random, const engine::Value& list);
     template <class T>
-    static std::vector<T> shuffle(const std::vector<T>& list) {
+    static std::vector<T> shuffle(engine::RandomSource& random, const std::vector<T>& list) {
         std::vector<T> rest = list, out;
         out.reserve(list.size());
         while (!rest.empty()) {
-            size_t i = pick(rest.size());
+            size_t i = pick(random, rest.size());
             out.push_back(std::move(rest[i]));
             rest.erase(rest.begin() + static_cast<std::ptrdiff_t>(i));
         }
@@ -64,12 +59,11 @@ class MyUtil {
     // Truncated toward zero to a 32-bit int, then its magnitude.
     static int32_t _abs(double n);
 
-    // Opens the address in the external browser; failures are ignored.
-    static void webOpen(const std::string& url);
+    // Opens the address in the external browser; failures are ignored, and without an
+    // opener (null) nothing happens.
+    static void webOpen(engine::BrowserOpener* browser, const std::string& url);
 
   private:
-    // A uniform draw in [0, 1) from the installed source.
-    static double random();
     // A uniform position in [0, count).
-    static size_t pick(size_t count);
+    static size_t pick(engine::RandomSource& random, size_t count);
 };

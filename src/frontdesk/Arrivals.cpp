@@ -27,9 +27,9 @@ void Arrivals::dayStarted() {
     c_itr = 0;
     frCnt = 0;
     removeFigures(false);
-    Main& main = *scene_->main;
+    const Services* services = scene_->services;
     const int room = scene_->stageLv;
-    encountTable = main._tables ? main._tables->getEncount(room) : std::vector<int>{};
+    encountTable = services ? services->tables.getEncount(room) : std::vector<int>{};
     if (encountTable.empty())
         engine::log::warning() << "FrontScene: room " << room
                                << " has no seekers; nobody will come in";
@@ -94,24 +94,24 @@ void Arrivals::arriveEXIT(Customer& tg) {
 // --- the arrival step ---
 
 int Arrivals::drawSeeker(const Customer* reused) const {
-    const Main& main = *scene_->main;
-    if (encountTable.empty() || !main._tables) return 0;
+    const Services* services = scene_->services;
+    if (encountTable.empty() || !services) return 0;
     std::vector<int> shown;
     shown.reserve(cusArray.size() + 1);
     for (const auto& c : cusArray) shown.push_back(c->mySkinNo);
     if (!reused) shown.push_back(1);  // a figure not made yet counts with the default skin
     const int last = static_cast<int>(encountTable.size()) - 1;
     for (int i = 0; i < FrontScene::MAX_SEEKER_DRAWS; ++i) {
-        int n = encountTable[static_cast<size_t>(MyUtil::xGetRandom(0, last))];
+        int n = encountTable[static_cast<size_t>(MyUtil::xGetRandom(services->random, 0, last))];
         if (n < 1) continue;  // not a seeker
-        int skin = main._tables->getSkinNo(n);
+        int skin = services->tables.getSkinNo(n);
         if (std::find(shown.begin(), shown.end(), skin) == shown.end()) return n;
     }
     return 0;
 }
 
 bool Arrivals::decideApplicant() const {
-    const int draw = MyUtil::xGetRandom(1, 100);
+    const int draw = MyUtil::xGetRandom(scene_->services->random, 1, 100);
     const size_t waiting = waitingArray.size();
     return draw < (waiting == 0 ? 50 : waiting == 1 ? 25 : 5);
 }
@@ -145,7 +145,7 @@ void Arrivals::auto_start() {
         const int seeker = drawSeeker(nullptr);
         if (seeker == 0) return;  // every skin of the room is on the floor: nobody this time
         CustomerHost& host = s;
-        auto c = s.main->library().createWith<Customer>("Customer", host, *s.main);
+        auto c = s.services->library.createWith<Customer>("Customer", host, *s.services);
         if (!c) {
             engine::log::warning() << "FrontScene: no Customer symbol; nobody comes in";
             return;
@@ -191,6 +191,7 @@ void Arrivals::gotoFront(Customer& tg) {
 
 bool Arrivals::gotoChair(Customer& tg) {
     const std::vector<int> order = MyUtil::shuffle(
+        scene_->services->random,
         std::vector<int>(FrontScene::USABLE_CHAIRS.begin(), FrontScene::USABLE_CHAIRS.end()));
     for (int n : order) {
         if (chair_statusArray[static_cast<size_t>(n)]) continue;

@@ -4,12 +4,13 @@
 #include "engine/platform/Log.h"
 #include "src/frontdesk/Service_pop.h"
 #include "src/game/TalkBox.h"
-#include "src/shell/Main.h"
+#include "src/shell/BitMapMasta.h"
 #include "src/shell/SymbolClasses.h"
+#include "src/shell/Tables.h"
 
 VELMORA_SYMBOL_CLASS(CharTalk);
 
-CharTalk::CharTalk(const engine::ClipContent& layout) : Clip(layout) {
+CharTalk::CharTalk(const engine::ClipContent& layout) : Popup(layout) {
     talkBox = findAs<TalkBox>("talkBox");
     faceContainer = findAs<engine::Container>("faceContainer");
     if (!talkBox || !faceContainer)
@@ -24,33 +25,30 @@ CharTalk::CharTalk(const engine::ClipContent& layout) : Clip(layout) {
     });
 }
 
-CharTalk::~CharTalk() {
-    if (backId_ && main_) main_->scheduler().removeFrameHandler(backId_);
-}
-
 void CharTalk::_init(Service_pop& service) {
     service_ = &service;
-    main_ = service.main;
-    tapId_ = on(engine::EventType::Release, [this](engine::InputEvent& e) { onTap(e); });
+    attach(service.services());
+    subscriptions().listen(self(), engine::EventType::Release,
+                           [this](engine::InputEvent& e) { tapped(e); });
     // SEAM: tw_btn posts the name and line shown (talkBox->charName(), talkNaiyou()) with the
     // share posts.
 }
 
 void CharTalk::_start(int tableNo) {
-    if (!main_) return;
+    if (!attached()) return;
     startNo = tableNo;
     endFlg = false;
     reverseFlg = false;
-    if (backId_) main_->scheduler().removeFrameHandler(backId_);
+    subscriptions().stopFrame(backId_);
     backId_ = 0;
-    faces_ = main_->_bitmapMasta->getFaces(main_->_tables->getSkinNo(tableNo));
+    faces_ = services().bitmaps.getFaces(services().tables.getSkinNo(tableNo));
     showFace(1);
-    talkBox->inputNameBox(main_->_tables->getNameMasta(tableNo));
-    talkBox->inputTalk(main_->_tables->getReason(tableNo));
+    talkBox->inputNameBox(services().tables.getNameMasta(tableNo));
+    talkBox->inputTalk(services().tables.getReason(tableNo));
     gotoAndStop(1);
 }
 
-void CharTalk::onTap(const engine::InputEvent& e) {
+void CharTalk::tapped(const engine::InputEvent& e) {
     if (!service_ || !visible) return;
     if (talkBox && talkBox->tw_btn && talkBox->tw_btn->hitTestPoint(e.stagePoint)) return;
     if (currentFrame() != 1 || reverseFlg || isPlaying()) return;
@@ -65,8 +63,8 @@ void CharTalk::onTap(const engine::InputEvent& e) {
 
 void CharTalk::wishShown() {
     stop();
-    talkBox->inputNameBox(main_->_tables->getNameMasta(startNo));
-    talkBox->inputTalk(main_->_tables->getDesireJobType(startNo));
+    talkBox->inputNameBox(services().tables.getNameMasta(startNo));
+    talkBox->inputTalk(services().tables.getDesireJobType(startNo));
     service_->call_InterFace();
 }
 
@@ -76,13 +74,14 @@ void CharTalk::_after(int kigyouNo) {
     talkBox->inputTalk("");
     reverseFlg = true;
     gotoAndStop(LAST_FRAME);
-    if (!backId_) backId_ = main_->scheduler().addFrameHandler([this] { stepBack(); });
+    if (!backId_)
+        backId_ = subscriptions().everyFrame(services().scheduler, [this] { stepBack(); });
 }
 
 void CharTalk::stepBack() {
     if (currentFrame() > 1) prevFrame();
     if (currentFrame() > 1) return;
-    main_->scheduler().removeFrameHandler(backId_);
+    subscriptions().stopFrame(backId_);
     backId_ = 0;
     replyShown();
 }
@@ -92,8 +91,8 @@ void CharTalk::replyShown() {
     reverseFlg = false;
     response = workOutReply();
     showFace(response == 0 ? 1 : 3);
-    const std::vector<std::string> lines = main_->_tables->getAfter(startNo);
-    talkBox->inputNameBox(main_->_tables->getNameMasta(startNo));
+    const std::vector<std::string> lines = services().tables.getAfter(startNo);
+    talkBox->inputNameBox(services().tables.getNameMasta(startNo));
     talkBox->inputTalk(static_cast<size_t>(response) < lines.size() ? lines[response] : "");
     endFlg = true;
 }
@@ -106,7 +105,7 @@ int CharTalk::replyFor(int vital, int mental, int needVital, int needMental, boo
 }
 
 int CharTalk::workOutReply() const {
-    const Tables& t = *main_->_tables;
+    const Tables& t = services().tables;
     std::vector<std::string> status = t.getCharStatus(startNo);
     auto field = [&](size_t i) {
         try {
@@ -143,9 +142,7 @@ void CharTalk::_end() {
 }
 
 void CharTalk::_remove() {
-    if (tapId_) listeners.remove(tapId_);
-    tapId_ = 0;
-    if (backId_ && main_) main_->scheduler().removeFrameHandler(backId_);
+    subscriptions().reset();
     backId_ = 0;
     service_ = nullptr;
 }

@@ -3,10 +3,9 @@
 #include <memory>
 
 #include "engine/anim/Scheduler.h"
-#include "engine/display/Clip.h"
+#include "src/common/Popup.h"
 #include "src/shell/BitMapMasta.h"
 
-class Main;
 class Service_pop;
 class TalkBox;
 
@@ -14,12 +13,11 @@ class TalkBox;
 // came; a tap plays it to frame 10, where the wish is said and the chooser opens. After an
 // introduction it runs back to frame 1 and shows the seeker's reply; the next tap ends the
 // service. Taps need no tap guard but never count on the share button.
-class CharTalk : public engine::Clip {
+class CharTalk : public Popup {
   public:
     static constexpr int LAST_FRAME = 10;
 
     explicit CharTalk(const engine::ClipContent& layout);
-    ~CharTalk() override;
 
     void _init(Service_pop& service);
     void _start(int tableNo);
@@ -41,7 +39,7 @@ class CharTalk : public engine::Clip {
     bool reverseFlg = false;
 
   private:
-    void onTap(const engine::InputEvent& e);
+    void tapped(const engine::InputEvent& e);
     void wishShown();
     void stepBack();
     void replyShown();
@@ -49,8 +47,6 @@ class CharTalk : public engine::Clip {
     int workOutReply() const;
 
     Service_pop* service_ = nullptr;
-    Main* main_ = nullptr;
     BitMapMasta::PictureListPtr faces_;
-    engine::ListenerId tapId_ = 0;
     engine::FrameHandlerId backId_ = 0;
 };

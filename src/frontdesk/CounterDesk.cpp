@@ -15,18 +15,15 @@ void CounterDesk::wired(FrontScene& scene) {
                                   }});
     if (scene._hole) {
         // The counter stays busy from a refusal until the door has closed again.
-        drop_ = std::make_unique<PitfallDrop>(*scene._hole, scene._staff, *scene.main,
+        drop_ = std::make_unique<PitfallDrop>(*scene._hole, scene._staff, *scene.services,
                                               [this] { FRONT_STATUS = FrontScene::notBUSY; });
-        scene._hole->_init(*drop_, *scene.main);
+        scene._hole->_init(*drop_, *scene.services);
     }
 }
 
 void CounterDesk::dayStarted() {
     serviceCustomer.reset();
-    if (auto& pop = scene_->service_pop) {
-        pop->x = FrontScene::OFF_SCREEN_X;
-        pop->visible = false;
-    }
+    if (scene_->service_pop) scene_->service_pop->park();
 }
 
 bool CounterDesk::holdsDay() const {

@@ -3,14 +3,18 @@
 #include <cmath>
 #include <string>
 
+#include "engine/anim/Scheduler.h"
+#include "engine/timeline/SymbolLibrary.h"
 #include "src/common/MyUtil.h"
-#include "src/shell/Main.h"
+#include "src/shell/BitMapMasta.h"
+#include "src/shell/Services.h"
+#include "src/shell/Tables.h"
 
-Customer::Customer(const engine::ClipContent& content, CustomerHost& scene, Main& m)
-    : Clip(content), parentMC(&scene), main(m) {
+Customer::Customer(const engine::ClipContent& content, CustomerHost& scene, Services& s)
+    : Clip(content), parentMC(&scene), services(s) {
     shadow_ = find("_shadow");
     setTouchable(false);
-    stepHandler_ = main.scheduler().addFrameHandler([this] {
+    stepHandler_ = services.scheduler.addFrameHandler([this] {
         if (!_pauseFlg) pictureStep();
     });
 }
@@ -22,12 +26,12 @@ Customer::~Customer() {
 void Customer::setTableNo(int n) {
     TableNo = n;
     _deadFlg = false;
-    mySkinNo = main._tables ? main._tables->getSkinNo(n) : (n < 1 ? 0 : 1);
+    mySkinNo = services.tables.getSkinNo(n);
     dropPictures();
 }
 
 void Customer::birthTime(int hour, int minute) {
-    birthTime(hour, minute, MyUtil::xGetRandom(45, 60));
+    birthTime(hour, minute, MyUtil::xGetRandom(services.random, 45, 60));
 }
 
 void Customer::birthTime(int hour, int minute, int stayMinutes) {
@@ -57,9 +61,9 @@ engine::BitmapPtr Customer::placePicture(const engine::PicturePtr& p) {
 }
 
 const Customer::Pictures& Customer::pictures() {
-    if (picturesMade_ || !main._bitmapMasta) return pictures_;
+    if (picturesMade_) return pictures_;
     picturesMade_ = true;
-    BitMapMasta& bm = *main._bitmapMasta;
+    BitMapMasta& bm = services.bitmaps;
     auto at = [](const BitMapMasta::PictureListPtr& list, size_t i) -> engine::PicturePtr {
         return list && i < list->size() ? (*list)[i] : nullptr;
     };
@@ -168,7 +172,7 @@ void Customer::dropLeg(std::shared_ptr<engine::PropertyTween>& tw) {
 void Customer::makeLeg(engine::Point to, double wait) {
     dropLeg(walkTw);
     const double seconds = std::hypot(to.x - x, to.y - y) / speed();
-    walkTw = main.scheduler().tweens().tween(self(), seconds);
+    walkTw = services.scheduler.tweens().tween(self(), seconds);
     walkTw->to(engine::Prop::X, to.x).to(engine::Prop::Y, to.y).delay(wait);
     walkTw->onComplete([this] { legEnded(); });
 }
@@ -262,7 +266,7 @@ void Customer::emotion(int n) {
     }
     emotionNo = n >= 1 && n <= 3 ? n : 0;
     if (emotionNo == 0) return;
-    emotionMC = main.library().tryCreate("Emo_" + std::to_string(emotionNo));
+    emotionMC = services.library.tryCreate("Emo_" + std::to_string(emotionNo));
     if (!emotionMC) return;
     emotionMC->setTouchable(false);
     emotionMC->x = 0;
@@ -288,7 +292,7 @@ void Customer::fallStandBy() {
 
 void Customer::fall_start() {
     dropLeg(fallTw);
-    fallTw = main.scheduler().tweens().tween(self(), 0.2);
+    fallTw = services.scheduler.tweens().tween(self(), 0.2);
     fallTw->by(engine::Prop::Y, figureHeight());
     fallTw->onComplete([this] {
         visible = false;
@@ -307,7 +311,7 @@ void Customer::_remove() {
     dropLeg(walkTw);
     dropLeg(fallTw);
     if (stepHandler_) {
-        main.scheduler().removeFrameHandler(stepHandler_);
+        services.scheduler.removeFrameHandler(stepHandler_);
         stepHandler_ = 0;
     }
     mokutekichiYoyakuArray.clear();

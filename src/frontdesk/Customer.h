@@ -10,7 +10,7 @@
 #include "engine/display/Clip.h"
 #include "src/frontdesk/Routes.h"
 
-class Main;
+struct Services;
 class Customer;
 
 // What a walking figure asks of the scene it walks in (the front desk implements it).
@@ -33,7 +33,7 @@ class CustomerHost {
 // sits, falls, shows an emotion icon and reports arriving at the counter or the exit.
 //
 // Made from the layout symbol "Customer" (a `_shadow` child):
-//     library.createWith<Customer>("Customer", host, main)
+//     library.createWith<Customer>("Customer", host, services)
 class Customer : public engine::Clip {
   public:
     enum class Muki { Forward, Back, Seated, Falling };
@@ -43,7 +43,7 @@ class Customer : public engine::Clip {
     static constexpr double DOOR_WAIT = 1.0;   // s before a leg that starts on the sensor
     static constexpr int PICTURE_SPAN = 12;    // frames between walking pictures (6 fast)
 
-    Customer(const engine::ClipContent& content, CustomerHost& scene, Main& main);
+    Customer(const engine::ClipContent& content, CustomerHost& scene, Services& services);
     ~Customer() override;
 
     // The seeker: clears the dead mark, takes the skin of the table number and drops the
@@ -95,7 +95,7 @@ class Customer : public engine::Clip {
     void pictureStep();
 
     CustomerHost* parentMC;
-    Main& main;
+    Services& services;
 
     int TableNo = 1;
     int mySkinNo = 1;

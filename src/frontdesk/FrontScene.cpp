@@ -1,6 +1,7 @@
 #include "src/frontdesk/FrontScene.h"
 
 #include "engine/platform/Log.h"
+#include "src/common/TapListener.h"
 #include "src/frontdesk/Arrivals.h"
 #include "src/frontdesk/AutoDoor.h"
 #include "src/frontdesk/CounterDesk.h"
@@ -68,7 +69,6 @@ FrontScene::FrontScene(const engine::ClipContent& layout)
 }
 
 FrontScene::~FrontScene() {
-    if (loopId_ && main) main->scheduler().removeFrameHandler(loopId_);
     parts_.removeAll();  // the trap door's watch reports to the counter, which goes after
 }
 
@@ -76,21 +76,22 @@ void FrontScene::_init(GameState& gameState, Main& m, GameLinks gameLinks) {
     state = &gameState;
     links = std::move(gameLinks);
     main = &m;
+    services = &m.services();
 
     // Edge controls follow the screen edges on taller screens.
-    double extra = (main->displaynHeight - main->stageHeight) / 2.0;
+    double extra = main->edgeShift();
     if (_header) _header->y -= extra;
     for (auto& c : {ksk_btn, skip_btn, phoneMC})
         if (c) c->y += extra;
 
     if (_header) _header->_init(*state, [this] { return _startFlg; });
-    if (_efMC) _efMC->_init(main->scheduler());
+    if (_efMC) _efMC->_init(services->scheduler);
     parts_.add(counter_);
     parts_.add(arrivals_);
     if (_rsMC) _rsMC->_init(*this);
     // SEAM: the police, the vending machine, the phone (Tel_pop), the tutorial and the ads
     // register here with addPart, each as one day part, after the counter and the arrivals.
-    loopId_ = main->scheduler().addFrameHandler([this] { onFrame(); });
+    subs_.everyFrame(services->scheduler, [this] { onFrame(); });
     wireListeners();
 
     for (int i = 0; i < CHAIR_NUM; ++i) chairImg[i] = emptyPicture(isuMC[i].get());
@@ -104,20 +105,17 @@ void FrontScene::_init(GameState& gameState, Main& m, GameLinks gameLinks) {
 
 void FrontScene::wireListeners() {
     auto listen = [this](const engine::DisplayPtr& target, engine::EventType type,
-                         engine::InputListener fn) {
-        if (!target) return;
-        listeners_.push_back({target, target->on(type, std::move(fn))});
-    };
+                         engine::InputListener fn) { subs_.listen(target, type, std::move(fn)); };
     listen(ksk_btn, engine::EventType::Release, [this](engine::InputEvent& e) {
-        main->clickSE();
-        if (!main->isTap(e)) return;
+        services->sound.clickSE();
+        if (!e.tap) return;
         setKskMode(KSK_MODE == DEFAULT_SPEED ? HIGH_SPEED : DEFAULT_SPEED);
     });
     // SEAM: phoneMC's release answers the call: tap_phone on the phone part (part<...>()).
     if (_header && _header->setting_btn) {
         listen(_header->setting_btn, engine::EventType::Release, [this](engine::InputEvent& e) {
-            if (!main->isTap(e) || !_startFlg) return;
-            main->clickSE();
+            if (!e.tap || !_startFlg) return;
+            services->sound.clickSE();
             if (!pauseFlg) _pause();
             links.callPushSettingBtn();
             icon_stop();
@@ -125,33 +123,22 @@ void FrontScene::wireListeners() {
     }
     // SEAM: venderMachine's release is the vending machine part's own listener.
     listen(zero_pop, engine::EventType::Release, [this](engine::InputEvent& e) {
-        if (zero_pop->currentFrame() != zero_pop->totalFrames() || !main->isTap(e)) return;
-        main->clickSE();
+        if (zero_pop->currentFrame() != zero_pop->totalFrames() || !e.tap) return;
+        services->sound.clickSE();
         zero_pop->x = OFF_SCREEN_X;
         zero_pop->visible = false;
         icon_start(false);
     });
-    listen(skip_btn, engine::EventType::Release, [this](engine::InputEvent& e) {
-        if (!main->isTap(e)) return;
-        main->clickSE();
-        pushSkip();
-    });
-    listen(jisha_btn, engine::EventType::Click, [this](engine::InputEvent& e) {
-        if (!main->isTap(e)) return;
-        main->clickSE();
-        // SEAM: the ads part opens the own-app list (Main.call_appJisha_start).
-    });
-}
-
-void FrontScene::unwireListeners() {
-    for (Listener& l : listeners_) l.target->listeners.remove(l.id);
-    listeners_.clear();
+    listen(skip_btn, engine::EventType::Release, tapListener(*main, [this] { pushSkip(); }));
+    listen(jisha_btn, engine::EventType::Click, tapListener(*main, [] {
+               // SEAM: the ads part opens the own-app list (Main.call_appJisha_start).
+           }));
 }
 
 void FrontScene::_start(engine::Value yesterday) {
     _reset();
     _startFlg = true;
-    main->setMainSound(stageSoundNo);
+    services->sound.setMainSound(stageSoundNo);
     stageLv = state->stageLv;
     boostLv = state->boostLv;
     header_reload();
@@ -173,10 +160,7 @@ void FrontScene::_start(engine::Value yesterday) {
 
 void FrontScene::_reset() {
     if (zero_pop) zero_pop->visible = false;
-    if (_rsMC) {
-        _rsMC->x = OFF_SCREEN_X;
-        _rsMC->visible = false;
-    }
+    if (_rsMC) _rsMC->park();
     // SEAM: telpop goes off screen and hides with the phone part's dayStarted.
     setPhoneStatus(0);
     if (skip_btn) {
@@ -204,7 +188,7 @@ void FrontScene::_reset() {
 }
 
 void FrontScene::setSkin() {
-    BitMapMasta& bm = *main->_bitmapMasta;
+    BitMapMasta& bm = services->bitmaps;
     if (_hole) _hole->setSkin(stageLv);
     if (bgImg) bgImg->picture = bm.getHaikeiImg(stageLv);
     if (counterImg) counterImg->picture = bm.getFrontImg(stageLv);
@@ -224,7 +208,7 @@ void FrontScene::setPhoneStatus(int status) {
             phoneMC->gotoAndStop(1);
             phoneMC->visible = false;
         }
-        if (main) main->seStop();
+        if (main) services->sound.seStop();
     }
     // SEAM: ringing (1) and hung up (2) come with the phone part.
 }
@@ -243,9 +227,7 @@ void FrontScene::_remove() {
         forceTw->stop();
         forceTw.reset();
     }
-    if (loopId_ && main) main->scheduler().removeFrameHandler(loopId_);
-    loopId_ = 0;
-    unwireListeners();
+    subs_.reset();
 }
 
 // --- pause and resume ---
@@ -253,14 +235,14 @@ void FrontScene::_remove() {
 void FrontScene::_pause() {
     pauseFlg = true;
     eachPart([](DayPart& p) { p.paused(); });
-    if (main) main->seStop();
+    if (main) services->sound.seStop();
 }
 
 void FrontScene::_moveStart() {
     if (!_startFlg) return;
     pauseFlg = false;
     eachPart([](DayPart& p) { p.resumed(); });
-    if (PHONE_STATUS == 1) main->phoneSE();
+    if (PHONE_STATUS == 1) services->sound.phoneSE();
 }
 
 void FrontScene::close_setting() {

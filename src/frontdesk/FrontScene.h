@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/anim/Scheduler.h"
+#include "engine/anim/Subscriptions.h"
 #include "engine/anim/Tween.h"
 #include "engine/display/Bitmap.h"
 #include "engine/display/Clip.h"
@@ -17,6 +18,7 @@
 #include "src/game/GameState.h"
 
 class Main;
+struct Services;
 class HeaderMC;
 class EffectClass;
 class AutoDoor;
@@ -151,7 +153,8 @@ class FrontScene : public engine::Clip, public CustomerHost {
 
     // --- state ---
     GameState* state = nullptr;
-    Main* main = nullptr;
+    Main* main = nullptr;  // the shell: layout heights, the figures' maker
+    Services* services = nullptr;
     int stageLv = 1;
     int boostLv = 0;
     int HOUR = MORNING;
@@ -183,7 +186,6 @@ class FrontScene : public engine::Clip, public CustomerHost {
   private:
     void _reset();
     void wireListeners();
-    void unwireListeners();
     void hideFloor();
     void setClockText();
     template <class Fn>
@@ -206,11 +208,6 @@ class FrontScene : public engine::Clip, public CustomerHost {
     DayParts parts_{*this};
     bool adStopFlg = false;  // the tutorial stopped the icon ad
     bool dayEndedRun_ = false;
-    bool leavingFlg_ = false;  // toOffice has run
-    engine::FrameHandlerId loopId_ = 0;
-    struct Listener {
-        engine::DisplayPtr target;
-        engine::ListenerId id;
-    };
-    std::vector<Listener> listeners_;
+    bool leavingFlg_ = false;     // toOffice has run
+    engine::Subscriptions subs_;  // the loop and the listeners
 };

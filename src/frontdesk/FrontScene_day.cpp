@@ -69,7 +69,7 @@ bool FrontScene::canTobrel() {
     bool full = tobrelKigyouArray.size() >= MAX_LEND_NUM;
     if (!full && !hasNoOpenings()) return true;
     if (skip_btn && !skip_btn->visible) {
-        main->normaSE();
+        services->sound.normaSE();
         skip_btn->visible = true;
         skip_btn->gotoAndPlay(1);
         if (normaCompMC) normaCompMC->visible = full;
@@ -98,7 +98,7 @@ void FrontScene::pushSkip() {
 void FrontScene::forceOut() {
     if (forceFlg || !blackMC) return;
     forceFlg = true;
-    engine::TweenManager& tw = main->scheduler().tweens();
+    engine::TweenManager& tw = services->scheduler.tweens();
     blackMC->x = 320;
     blackMC->y = 480;
     blackMC->alpha = 0;
@@ -135,15 +135,15 @@ void FrontScene::_end() {
         eachPart([](DayPart& p) { p.dayEnded(); });
     }
     setPhoneStatus(0);
-    main->seStop();
+    services->sound.seStop();
     if (raid && !arrestFlg) {
         // SEAM: the police part starts the arrest (police_start); its dialog calls _end again.
         arrestFlg = true;
         return;
     }
     setKskMode(DEFAULT_SPEED);
-    main->setMainSound(98);
-    main->endSE();
+    services->sound.setMainSound(98);
+    services->sound.endSE();
     if (_efMC) {
         _efMC->x = 0;
         _efMC->y = 0;

@@ -6,8 +6,8 @@
 #include "src/common/MyUtil.h"
 #include "src/frontdesk/KyujinMC.h"
 #include "src/frontdesk/Service_pop.h"
-#include "src/shell/Main.h"
 #include "src/shell/SymbolClasses.h"
+#include "src/shell/Tables.h"
 
 VELMORA_SYMBOL_CLASS(KyujinInterFace);
 
@@ -34,7 +34,7 @@ void show(const engine::DisplayPtr& o, bool on) {
 
 }  // namespace
 
-KyujinInterFace::KyujinInterFace(const engine::ClipContent& layout) : Clip(layout) {
+KyujinInterFace::KyujinInterFace(const engine::ClipContent& layout) : Popup(layout) {
     for (int s = 1; s <= SLOTS; ++s) {
         size_t i = static_cast<size_t>(s - 1);
         std::string n = std::to_string(s);
@@ -79,15 +79,13 @@ KyujinInterFace::~KyujinInterFace() {
     if (kakudaiTw) kakudaiTw->clearOnComplete();
 }
 
-void KyujinInterFace::listen(const engine::DisplayPtr& target, engine::EventType type,
-                             engine::InputListener fn) {
-    if (!target) return;
-    listeners_.push_back({target, target->on(type, std::move(fn))});
-}
-
 void KyujinInterFace::_init(Service_pop& service) {
     service_ = &service;
-    main_ = service.main;
+    attach(service.services());
+    auto listen = [this](const engine::DisplayPtr& target, engine::EventType type,
+                         engine::InputListener fn) {
+        subscriptions().listen(target, type, std::move(fn));
+    };
     for (int s = 1; s <= SLOTS; ++s) {
         auto& card = kyujin[static_cast<size_t>(s - 1)];
         if (!card) continue;
@@ -97,7 +95,9 @@ void KyujinInterFace::_init(Service_pop& service) {
     }
     listen(tobrel_btn, engine::EventType::Release,
            [this](engine::InputEvent& e) { tapIntroduce(e); });
-    listen(deny_btn, engine::EventType::Release, [this](engine::InputEvent& e) { tapDeny(e); });
+    onTap(deny_btn, [this] {
+        if (service_) service_->_deny();
+    });
     listen(next_btn, engine::EventType::Release,
            [this](engine::InputEvent&) { pageNo(_pageNo + 1); });
     listen(prev_btn, engine::EventType::Release,
@@ -109,8 +109,7 @@ void KyujinInterFace::_init(Service_pop& service) {
 }
 
 void KyujinInterFace::_remove() {
-    for (auto& l : listeners_) l.target->listeners.remove(l.id);
-    listeners_.clear();
+    subscriptions().reset();
     if (kakudaiTw) {
         kakudaiTw->clearOnComplete();
         kakudaiTw->stop();
@@ -120,8 +119,7 @@ void KyujinInterFace::_remove() {
 
 void KyujinInterFace::_start() {
     if (!service_) return;
-    x = y = 0;
-    visible = true;
+    open();
     selectNo(0);
     _pageNo = 1;
     reload();
@@ -154,7 +152,7 @@ const OrderEntry* KyujinInterFace::entryOf(int slot) const {
 }
 
 int KyujinInterFace::seekerGenre() const {
-    std::vector<std::string> status = main_->_tables->getCharStatus(service_->targetTableNo);
+    std::vector<std::string> status = services().tables.getCharStatus(service_->targetTableNo);
     return Tables::convertSeikakuToNo(status.size() > 1 ? status[1] : "");
 }
 
@@ -164,7 +162,7 @@ void KyujinInterFace::reload() {
     resetCards();
     MAX_PAGE = (entries() + SLOTS - 1) / SLOTS;
 
-    const Tables& t = *main_->_tables;
+    const Tables& t = services().tables;
     const int seeker = service_->targetTableNo;
     std::vector<std::string> status = t.getCharStatus(seeker);
     auto number = [&](size_t i) {
@@ -245,7 +243,7 @@ int64_t KyujinInterFace::boxFee(double baseFee, int boostRank) {
 
 void KyujinInterFace::fillPlates(int slot, const OrderEntry& e, bool match) {
     size_t i = static_cast<size_t>(slot - 1);
-    const Tables& t = *main_->_tables;
+    const Tables& t = services().tables;
     setHtml(numMC[i], "num_txt", openingsHtml(e.openings));
     setText(numMC[i], "name_txt", t.getKigyouName(e.kigyouNo));
     if (numMC[i]) show(numMC[i]->find("matchMC"), match);
@@ -272,14 +270,14 @@ void KyujinInterFace::fillBox(int slot, const OrderEntry& e) {
 }
 
 void KyujinInterFace::tapCard(int slot, const engine::InputEvent& e) {
-    if (!service_ || !main_->isTap(e) || isZooming()) return;
+    if (!service_ || !e.tap || isZooming()) return;
     const OrderEntry* entry = entryOf(slot);
     if (!entry) return;
     if (entry->openings < 1) {
-        main_->cancelSE();
+        services().sound.cancelSE();
         return;
     }
-    main_->clickSE();
+    services().sound.clickSE();
     if (slot == _selectNo)
         shrink(slot);
     else
@@ -292,7 +290,7 @@ void KyujinInterFace::zoom(int slot) {
     selectNo(slot);
     resetCards();
     raiseToTop(card.get());
-    kakudaiTw = main_->scheduler().tweens().tween(card, ZOOM_SECONDS);
+    kakudaiTw = services().scheduler.tweens().tween(card, ZOOM_SECONDS);
     kakudaiTw->fromTo(engine::Prop::X, ptAry[i].x, ZOOM_X)
         .fromTo(engine::Prop::Y, ptAry[i].y, ZOOM_Y)
         .fromTo(engine::Prop::ScaleX, SMALL_SCALE, 1)
@@ -328,18 +326,12 @@ void KyujinInterFace::shrink(int slot) {
 }
 
 void KyujinInterFace::tapIntroduce(const engine::InputEvent& e) {
-    if (!service_ || !main_->isTap(e) || _selectNo == 0) return;
+    if (!service_ || !e.tap || _selectNo == 0) return;
     const OrderEntry* entry = entryOf(_selectNo);
     if (!entry || entry->openings < 1) {
-        main_->cancelSE();
+        services().sound.cancelSE();
         return;
     }
-    main_->clickSE();
+    services().sound.clickSE();
     service_->_selected(_selectNo);
-}
-
-void KyujinInterFace::tapDeny(const engine::InputEvent& e) {
-    if (!service_ || !main_->isTap(e)) return;
-    main_->clickSE();
-    service_->_deny();
 }

@@ -6,11 +6,10 @@
 #include <vector>
 
 #include "engine/anim/Tween.h"
-#include "engine/display/Clip.h"
 #include "engine/display/TextField.h"
+#include "src/common/Popup.h"
 #include "src/game/GameState.h"
 
-class Main;
 class Service_pop;
 class KyujinMC;
 
@@ -18,13 +17,12 @@ class KyujinMC;
 // plates (openings and company; success rate and base fee) over it. A tapped card zooms to the
 // middle with the success-rate box; the introduce button takes the zoomed offer, the refuse
 // button sends the seeker to the trap door. Pages change by the arrows or a horizontal swipe.
-class KyujinInterFace : public engine::Clip {
+class KyujinInterFace : public Popup {
   public:
     static constexpr int SLOTS = 3;
     static constexpr double SMALL_SCALE = 0.46;
     static constexpr double ZOOM_SECONDS = 0.2;
     static constexpr double ZOOM_X = 320, ZOOM_Y = 420;
-    static constexpr double OFF_SCREEN_X = 3000;
 
     explicit KyujinInterFace(const engine::ClipContent& layout);
     ~KyujinInterFace() override;
@@ -62,11 +60,6 @@ class KyujinInterFace : public engine::Clip {
     std::array<engine::Point, SLOTS> ptAry;
 
   private:
-    struct Listener {
-        engine::DisplayPtr target;
-        engine::ListenerId id;
-    };
-    void listen(const engine::DisplayPtr& target, engine::EventType type, engine::InputListener fn);
     int entries() const { return orderList ? static_cast<int>(orderList->size()) : 0; }
     const OrderEntry* entryOf(int slot) const;
     void resetCards();
@@ -76,13 +69,10 @@ class KyujinInterFace : public engine::Clip {
     void zoom(int slot);
     void shrink(int slot);
     void tapIntroduce(const engine::InputEvent& e);
-    void tapDeny(const engine::InputEvent& e);
     void setArrows();
     void raiseAbove(const engine::DisplayPtr& obj, const engine::DisplayObject* below);
     int seekerGenre() const;
 
     Service_pop* service_ = nullptr;
-    Main* main_ = nullptr;
     std::string numTmp_, zeroTmp_;
-    std::vector<Listener> listeners_;
 };

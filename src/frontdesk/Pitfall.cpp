@@ -2,8 +2,11 @@
 
 #include <algorithm>
 
+#include "engine/anim/Scheduler.h"
 #include "engine/platform/Log.h"
-#include "src/shell/Main.h"
+#include "src/shell/BitMapMasta.h"
+#include "src/shell/MainSound.h"
+#include "src/shell/Services.h"
 #include "src/shell/SymbolClasses.h"
 
 VELMORA_SYMBOL_CLASS(Pitfall);
@@ -17,20 +20,20 @@ Pitfall::Pitfall(const engine::ClipContent& layout) : Clip(layout) {
     stop();
     setTouchable(false);
     method("pitfallSE", [this] {
-        if (main_) main_->pitfallSE();
+        if (services_) services_->sound.pitfallSE();
     });
 }
 
 Pitfall::~Pitfall() {
-    if (watchId_ && main_) main_->scheduler().removeFrameHandler(watchId_);
+    if (watchId_ && services_) services_->scheduler.removeFrameHandler(watchId_);
 }
 
-void Pitfall::_init(PitfallHost& host, Main& main) {
+void Pitfall::_init(PitfallHost& host, Services& services) {
     if (initFlg) return;
     initFlg = true;
     host_ = &host;
-    main_ = &main;
-    watchId_ = main.scheduler().addFrameHandler([this] { onFrame(); });
+    services_ = &services;
+    watchId_ = services.scheduler.addFrameHandler([this] { onFrame(); });
     for (size_t i = 0; i < HOLDERS; ++i) {
         bmpArray[i] = std::make_shared<engine::Bitmap>();
         if (!open[i]) continue;
@@ -40,8 +43,8 @@ void Pitfall::_init(PitfallHost& host, Main& main) {
 }
 
 void Pitfall::setSkin(int room) {
-    if (!main_) return;
-    BitMapMasta::PictureListPtr skin = main_->_bitmapMasta->getHoleSkin(std::min(room, 6));
+    if (!services_) return;
+    BitMapMasta::PictureListPtr skin = services_->bitmaps.getHoleSkin(std::min(room, 6));
     for (size_t i = 0; i < HOLDERS; ++i)
         if (bmpArray[i]) bmpArray[i]->picture = skin && i < skin->size() ? (*skin)[i] : nullptr;
 }
@@ -62,7 +65,7 @@ void Pitfall::_close() {
 }
 
 void Pitfall::_remove() {
-    if (watchId_ && main_) main_->scheduler().removeFrameHandler(watchId_);
+    if (watchId_ && services_) services_->scheduler.removeFrameHandler(watchId_);
     watchId_ = 0;
     checkFlg = false;
     counting = false;

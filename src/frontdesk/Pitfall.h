@@ -7,7 +7,7 @@
 #include "engine/display/Bitmap.h"
 #include "engine/display/Clip.h"
 
-class Main;
+struct Services;
 
 // What the trap door reports to the front desk.
 class PitfallHost {
@@ -31,7 +31,7 @@ class Pitfall : public engine::Clip {
     ~Pitfall() override;
 
     // Once only: starts the watch and puts an empty picture in each holder.
-    void _init(PitfallHost& host, Main& main);
+    void _init(PitfallHost& host, Services& services);
     // The room's four pictures (closed to open); rooms above 6 use room 6's.
     void setSkin(int room);
     // Opens and, once open, waits delayCnt frames before targetFall.
@@ -54,6 +54,6 @@ class Pitfall : public engine::Clip {
     void onFrame();
 
     PitfallHost* host_ = nullptr;
-    Main* main_ = nullptr;
+    Services* services_ = nullptr;
     engine::FrameHandlerId watchId_ = 0;
 };

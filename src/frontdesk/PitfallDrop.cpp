@@ -1,11 +1,17 @@
 #include "src/frontdesk/PitfallDrop.h"
 
+#include "engine/anim/Scheduler.h"
 #include "src/frontdesk/Customer.h"
-#include "src/shell/Main.h"
+#include "src/shell/BitMapMasta.h"
+#include "src/shell/MainSound.h"
+#include "src/shell/Services.h"
 
-PitfallDrop::PitfallDrop(Pitfall& hole, engine::ClipPtr staff, Main& main,
+PitfallDrop::PitfallDrop(Pitfall& hole, engine::ClipPtr staff, Services& services,
                          std::function<void()> counterFree)
-    : hole_(hole), staff_(std::move(staff)), main_(main), counterFree_(std::move(counterFree)) {}
+    : hole_(hole),
+      staff_(std::move(staff)),
+      services_(services),
+      counterFree_(std::move(counterFree)) {}
 
 void PitfallDrop::fall_start(std::shared_ptr<Customer> tg) {
     if (!tg) return;
@@ -24,7 +30,7 @@ void PitfallDrop::targetFall() {
     // Only what is above the door's front edge shows, so the figure sinks into the hole.
     fallenTarget->mask = hole_.find("_fallMask");
     fallenTarget->fall_start();
-    main_.fallSE();
+    services_.sound.fallSE();
 }
 
 void PitfallDrop::anyFallen() {

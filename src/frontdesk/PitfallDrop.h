@@ -6,7 +6,7 @@
 #include "engine/display/Clip.h"
 #include "src/frontdesk/Pitfall.h"
 
-class Main;
+struct Services;
 class Customer;
 
 // The front desk's side of a drop through the trap door, one seeker at a time: the door
@@ -17,7 +17,7 @@ class PitfallDrop : public PitfallHost {
   public:
     static constexpr int WAIT_FRAMES = 20;
 
-    PitfallDrop(Pitfall& hole, engine::ClipPtr staff, Main& main,
+    PitfallDrop(Pitfall& hole, engine::ClipPtr staff, Services& services,
                 std::function<void()> counterFree);
 
     void fall_start(std::shared_ptr<Customer> tg);
@@ -33,6 +33,6 @@ class PitfallDrop : public PitfallHost {
   private:
     Pitfall& hole_;
     engine::ClipPtr staff_;
-    Main& main_;
+    Services& services_;
     std::function<void()> counterFree_;
 };

@@ -2,9 +2,12 @@
 
 #include <string>
 
+#include "engine/anim/Scheduler.h"
 #include "src/frontdesk/ResultMC.h"
 #include "src/frontdesk/Shousai_pop.h"
-#include "src/shell/Main.h"
+#include "src/shell/BitMapMasta.h"
+#include "src/shell/MainSound.h"
+#include "src/shell/Services.h"
 #include "src/shell/SymbolClasses.h"
 
 VELMORA_SYMBOL_CLASS(ResultAnimation);
@@ -36,10 +39,10 @@ ResultAnimation::ResultAnimation(const engine::ClipContent& layout) : Clip(layou
     if (totalMC) totalMC->gotoAndStop(1);
 
     method("chainSE", [this](const std::string& pattern) {
-        if (main_) main_->chainSE(pattern == "2" ? 2 : 1);
+        if (services_) services_->sound.chainSE(pattern == "2" ? 2 : 1);
     });
     method("totalSE", [this] {
-        if (main_) main_->totalSE();
+        if (services_) services_->sound.totalSE();
     });
     method("revealStart", [this] { revealStart(); });
 }
@@ -50,12 +53,12 @@ ResultAnimation::~ResultAnimation() {
 
 void ResultAnimation::_init(ResultMC& owner) {
     owner_ = &owner;
-    main_ = owner.main;
-    if (!handler_) handler_ = main_->scheduler().addFrameHandler([this] { onFrame(); });
+    services_ = &owner.services();
+    if (!handler_) handler_ = services_->scheduler.addFrameHandler([this] { onFrame(); });
 }
 
 void ResultAnimation::_remove() {
-    if (handler_ && main_) main_->scheduler().removeFrameHandler(handler_);
+    if (handler_ && services_) services_->scheduler.removeFrameHandler(handler_);
     handler_ = 0;
     startFlg = false;
 }
@@ -64,14 +67,14 @@ void ResultAnimation::revealStart() {
     startFlg = true;
     loop_cnt = 0;
     _step = 0;
-    startedAt_ = main_ ? main_->scheduler().frameCount() : -1;
+    startedAt_ = services_ ? services_->scheduler.frameCount() : -1;
 }
 
 void ResultAnimation::onFrame() {
     if (!startFlg) return;
     // The handler runs after the timelines, so it sees the frame that started the counter;
     // that frame is not one of the twenty.
-    if (main_->scheduler().frameCount() == startedAt_) return;
+    if (services_->scheduler.frameCount() == startedAt_) return;
     if (++loop_cnt < STEP_FRAMES) return;
     loop_cnt = 0;
     revealStep(++_step);
@@ -80,19 +83,19 @@ void ResultAnimation::onFrame() {
 void ResultAnimation::revealStep(int step) {
     switch (step) {
         case 1:
-            main_->donSE();
+            services_->sound.donSE();
             if (tobrelIcons) tobrelIcons->visible = true;
             break;
         case 2:
-            main_->donSE();
+            services_->sound.donSE();
             if (chukai_txt) chukai_txt->visible = true;
             break;
         case 3:
-            main_->donSE();
+            services_->sound.donSE();
             if (houshou_txt) houshou_txt->visible = true;
             break;
         case 4:
-            main_->donSE();
+            services_->sound.donSE();
             if (coin_txt) coin_txt->visible = true;
             break;
         case 5:

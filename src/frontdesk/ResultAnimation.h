@@ -7,7 +7,7 @@
 #include "engine/display/Clip.h"
 #include "engine/display/TextField.h"
 
-class Main;
+struct Services;
 class ResultMC;
 class Shousai_pop;
 
@@ -47,7 +47,7 @@ class ResultAnimation : public engine::Clip {
 
   private:
     ResultMC* owner_ = nullptr;
-    Main* main_ = nullptr;
+    Services* services_ = nullptr;
     engine::FrameHandlerId handler_ = 0;
     int64_t startedAt_ = -1;  // the frame the counter started in, which it does not count
 };

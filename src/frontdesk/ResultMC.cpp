@@ -10,7 +10,7 @@
 
 VELMORA_SYMBOL_CLASS(ResultMC);
 
-ResultMC::ResultMC(const engine::ClipContent& layout) : Clip(layout) {
+ResultMC::ResultMC(const engine::ClipContent& layout) : Popup(layout) {
     _animation = findAs<ResultAnimation>("_animation");
     _bg = find("_bg");
     if (_animation) shousai_pop = _animation->_shosai;
@@ -37,25 +37,18 @@ void ResultMC::_init(FrontScene& owner) {
     frontScene = &owner;
     main = owner.main;
     if (!_animation || !main) return;
+    attach(main->services());
     ResultAnimation& a = *_animation;
     a._init(*this);
 
-    double edge = (main->displaynHeight - main->stageHeight) / 2.0;
+    double edge = main->edgeShift();
     if (a.day_btn) a.day_btn->y += edge;
     if (a.shousai_btn) a.shousai_btn->y += edge;
 
-    auto listen = [this](const engine::DisplayPtr& target, void (ResultMC::*fn)()) {
-        if (!target) return;
-        engine::ListenerId id =
-            target->on(engine::EventType::Release, [this, fn](engine::InputEvent& e) {
-                if (!main->isTap(e)) return;
-                (this->*fn)();
-            });
-        listeners_.push_back({target, id});
-    };
-    listen(a.tw_btn, &ResultMC::share);
-    listen(a.day_btn, &ResultMC::nextDay);
-    listen(a.shousai_btn, &ResultMC::openShousai);
+    onTap(
+        a.tw_btn, [this] { share(); }, nullptr);
+    onTap(a.day_btn, [this] { nextDay(); });
+    onTap(a.shousai_btn, [this] { openShousai(); });
 
     if (shousai_pop) shousai_pop->_init(*this);
 }
@@ -130,7 +123,7 @@ void ResultMC::animation_end() {
     ResultAnimation& a = *_animation;
     if (a.day_btn) a.day_btn->visible = true;
     if (a.shousai_btn) a.shousai_btn->visible = true;
-    if (main) main->setMainSound(8);
+    if (attached()) services().sound.setMainSound(8);
     if (a.recordMC && newRecordFlg) a.recordMC->visible = true;
 }
 
@@ -139,13 +132,11 @@ void ResultMC::close_shousai() {
 }
 
 void ResultMC::nextDay() {
-    main->clickSE();
     adStop();  // first: without a fade, toOffice tears the front desk and this screen down
     if (frontScene) frontScene->toOffice();
 }
 
 void ResultMC::openShousai() {
-    main->clickSE();
     if (shousai_pop) shousai_pop->_start();
     adStop();
 }
@@ -166,8 +157,7 @@ void ResultMC::adStop() {
 void ResultMC::_remove() {
     adStop();
     if (_animation) _animation->_remove();
-    for (Listener& l : listeners_) l.target->listeners.remove(l.id);
-    listeners_.clear();
+    subscriptions().reset();
     if (shousai_pop) shousai_pop->_remove();
     // SEAM: the share sheet is released with the share posts.
 }

@@ -19,7 +19,7 @@ class Main;
 //
 // The amounts are held in 32-bit signed fields; amounts beyond that range show as the
 // nearest value the field holds (never wrapped round to a negative number).
-class ResultMC : public engine::Clip {
+class ResultMC : public Popup {
   public:
     static constexpr double AD_RELOAD_SECONDS = 120;
 
@@ -77,10 +77,4 @@ class ResultMC : public engine::Clip {
     void share();
     void adStart();
     void adStop();
-
-    struct Listener {
-        engine::DisplayPtr target;
-        engine::ListenerId id;
-    };
-    std::vector<Listener> listeners_;
 };

@@ -9,7 +9,7 @@
 
 VELMORA_SYMBOL_CLASS(Service_pop);
 
-Service_pop::Service_pop(const engine::ClipContent& layout) : Clip(layout) {
+Service_pop::Service_pop(const engine::ClipContent& layout) : Popup(layout) {
     charTalk = findAs<CharTalk>("charTalk");
     kyujin_interface = findAs<KyujinInterFace>("kyujin_interface");
     if (!charTalk || !kyujin_interface)
@@ -25,6 +25,7 @@ void Service_pop::_init(ServiceOwner owner) {
         return;
     }
     main = owner_.main;
+    attach(main->services());
     if (kyujin_interface) kyujin_interface->_init(*this);
     if (charTalk) charTalk->_init(*this);
 }
@@ -36,11 +37,9 @@ void Service_pop::_start(std::shared_ptr<Customer> customer) {
     targetTableNo = targetMC->getTableNo();
     selectNo = 0;
     serviceFlg = true;
-    x = y = 0;
-    charTalk->x = charTalk->y = 0;
-    charTalk->visible = true;
-    kyujin_interface->x = KyujinInterFace::OFF_SCREEN_X;
-    kyujin_interface->visible = false;
+    open();
+    charTalk->open();
+    kyujin_interface->park();
     kyujin_interface->gotoAndStop(1);
     charTalk->_start(targetTableNo);
 }

@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/display/Clip.h"
+#include "src/common/Popup.h"
 #include "src/frontdesk/ServiceOwner.h"
 #include "src/game/GameState.h"
 
@@ -19,7 +19,7 @@ class KyujinInterFace;
 //
 // Placed in the front desk's layout as `service_pop`; the front desk calls _init once, shows
 // the dialog and calls _start for each seeker, and reads isServicing every frame.
-class Service_pop : public engine::Clip {
+class Service_pop : public Popup {
   public:
     static constexpr int DENIED = -99;  // selectNo after a refusal
 

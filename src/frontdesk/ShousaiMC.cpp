@@ -1,8 +1,10 @@
 #include "src/frontdesk/ShousaiMC.h"
 
 #include "src/common/MyUtil.h"
-#include "src/shell/Main.h"
+#include "src/shell/BitMapMasta.h"
+#include "src/shell/Services.h"
 #include "src/shell/SymbolClasses.h"
+#include "src/shell/Tables.h"
 
 VELMORA_SYMBOL_CLASS(ShousaiMC);
 
@@ -23,14 +25,14 @@ int ShousaiMC::judgeFrame(const std::string& judge) {
     return 2;
 }
 
-void ShousaiMC::_setData(Main& main, int tableNo, int kigyou, int32_t fee, const std::string& judge,
-                         int per) {
-    const Tables& t = *main._tables;
+void ShousaiMC::_setData(Services& services, int tableNo, int kigyou, int32_t fee,
+                         const std::string& judge, int per) {
+    const Tables& t = services.tables;
     if (name_txt) name_txt->text = t.getNameMasta(tableNo);
     if (kigyou_txt) kigyou_txt->text = t.getKigyouName(kigyou);
     if (per_txt) per_txt->text = std::to_string(per) + "%";
 
-    auto walk = main._bitmapMasta->getBmp_FOWARD(t.getSkinNo(tableNo));
+    auto walk = services.bitmaps.getBmp_FOWARD(t.getSkinNo(tableNo));
     photo->picture = walk && walk->size() > 1 ? (*walk)[1] : nullptr;
     double w = photo->picture ? photo->picture->width : 0;
     double h = photo->picture ? photo->picture->height : 0;

@@ -8,7 +8,7 @@
 #include "engine/display/Clip.h"
 #include "engine/display/TextField.h"
 
-class Main;
+struct Services;
 
 // One row of the day's details: the seeker with a picture, the company, the judgement stamp,
 // the fee earned and the success rate of that pair.
@@ -17,8 +17,8 @@ class ShousaiMC : public engine::Clip {
     explicit ShousaiMC(const engine::ClipContent& layout);
 
     // fee: whole yen; judge: "CRITICAL", "HIT", "MISS" or "ARREST"; per: the success rate.
-    void _setData(Main& main, int tableNo, int kigyou, int32_t fee, const std::string& judge,
-                  int per);
+    void _setData(Services& services, int tableNo, int kigyou, int32_t fee,
+                  const std::string& judge, int per);
 
     // The stamp frame of a judgement: 1 a success, 2 a miss, 3 an arrest. Anything else
     // counts as a miss, which shows no fee.

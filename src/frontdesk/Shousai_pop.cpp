@@ -8,7 +8,7 @@
 
 VELMORA_SYMBOL_CLASS(Shousai_pop);
 
-Shousai_pop::Shousai_pop(const engine::ClipContent& layout) : Clip(layout) {
+Shousai_pop::Shousai_pop(const engine::ClipContent& layout) : Popup(layout) {
     for (int i = 0; i < ROWS; ++i) {
         _list[i] = findAs<ShousaiMC>("_list" + std::to_string(i + 1));
         chain[i] = find("chain" + std::to_string(i + 1));
@@ -22,7 +22,7 @@ Shousai_pop::~Shousai_pop() {
 }
 
 std::shared_ptr<engine::TweenGroup> Shousai_pop::slide(double fromX, double toX) {
-    engine::TweenManager& tw = main_->scheduler().tweens();
+    engine::TweenManager& tw = services().scheduler.tweens();
     std::vector<engine::TweenPtr> parts;
     for (int i = 0; i < ROWS; ++i) {
         double delay = ROW_DELAY * (i + 1);
@@ -42,21 +42,16 @@ std::shared_ptr<engine::TweenGroup> Shousai_pop::slide(double fromX, double toX)
 
 void Shousai_pop::_init(ResultMC& owner) {
     owner_ = &owner;
-    main_ = owner.main;
-    Main& main = *main_;
-    if (close_btn) close_btn->y += (main.displaynHeight - main.stageHeight) / 2.0;
+    const Main& main = *owner.main;
+    attach(owner.services(), {{}, [this] {
+                                  if (owner_) owner_->close_shousai();
+                              }});
+    if (close_btn) close_btn->y += main.edgeShift();
     startTw = slide(ROW_IN_X, ROW_X);
     closeTw = slide(ROW_X, ROW_OUT_X);
-    std::weak_ptr<engine::DisplayObject> alive = weak_from_this();
-    closeTw->onComplete([this, alive] {
-        if (alive.expired()) return;
-        visible = false;
-        if (owner_) owner_->close_shousai();
-    });
+    subscriptions().onComplete(closeTw, [this] { closed(); });
     // The close button takes every release: no tap guard, no click sound.
-    if (close_btn)
-        closeListener_ =
-            close_btn->on(engine::EventType::Release, [this](engine::InputEvent&) { close(); });
+    onRelease(close_btn, [this] { close(); });
 }
 
 void Shousai_pop::setShousai(std::vector<DayResultRow> rows) {
@@ -67,7 +62,7 @@ void Shousai_pop::setShousai(std::vector<DayResultRow> rows) {
 }
 
 void Shousai_pop::reload() {
-    if (!main_ || !owner_ || !owner_->frontScene || !owner_->frontScene->state) return;
+    if (!attached() || !owner_ || !owner_->frontScene || !owner_->frontScene->state) return;
     GameState& game = *owner_->frontScene->state;
     for (int i = 0; i < ROWS; ++i) {
         if (!_list[i]) continue;
@@ -77,17 +72,15 @@ void Shousai_pop::reload() {
         if (chain[i]) chain[i]->visible = has;
         if (!has) continue;
         const DayResultRow& r = shousaiData[k];
-        _list[i]->_setData(*main_, r.tableNo, r.kigyou, ResultMC::toInt32(r.chukai), r.judge,
+        _list[i]->_setData(services(), r.tableNo, r.kigyou, ResultMC::toInt32(r.chukai), r.judge,
                            game.getSeikouritsu(r.tableNo, r.kigyou));
     }
 }
 
 void Shousai_pop::_start() {
-    x = 100;
-    y = 100;
-    visible = true;
+    open({100, 100});
     if (isOpening()) return;
-    main_->chainSE(1);
+    services().sound.chainSE(1);
     // Rows that have not begun to slide wait off the right edge, not where the last close
     // left them.
     for (int i = 0; i < ROWS; ++i) {
@@ -100,7 +93,7 @@ void Shousai_pop::_start() {
 void Shousai_pop::close() {
     if (!closeTw || isClosing()) return;
     if (startTw) startTw->pause();  // a close while sliding in takes over from there
-    main_->chainSE(1);
+    services().sound.chainSE(1);
     for (auto& c : chain)
         if (c) c->x = CHAIN_X;
     closeTw->play();
@@ -109,7 +102,6 @@ void Shousai_pop::close() {
 void Shousai_pop::_remove() {
     for (auto& t : {startTw, closeTw})
         if (t) t->pause();
-    if (close_btn && closeListener_) close_btn->listeners.remove(closeListener_);
-    closeListener_ = 0;
+    subscriptions().reset();
     owner_ = nullptr;
 }

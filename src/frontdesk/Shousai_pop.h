@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/anim/Tween.h"
-#include "engine/display/Clip.h"
 #include "engine/display/Event.h"
+#include "src/common/Popup.h"
 #include "src/frontdesk/ShousaiMC.h"
 #include "src/game/GameState.h"
 
@@ -15,7 +15,7 @@ class ResultMC;
 
 // The day's details: one row per placement slides in from the right on its chain, 0.1 s
 // apart, and slides out to the left when closed. There is one page of five rows.
-class Shousai_pop : public engine::Clip {
+class Shousai_pop : public Popup {
   public:
     static constexpr int ROWS = 5;
     static constexpr double ROW_IN_X = 1160, ROW_X = 320, ROW_OUT_X = -380;
@@ -32,7 +32,7 @@ class Shousai_pop : public engine::Clip {
     void reload();
     // Opens the view at (100, 100) in the panel; nothing more while it is sliding in.
     void _start();
-    // Stops both slides and the close listener.
+    // Stops both slides and takes back the close listener.
     void _remove();
 
     bool isOpening() const { return startTw && startTw->isPlaying(); }
@@ -51,6 +51,4 @@ class Shousai_pop : public engine::Clip {
     std::shared_ptr<engine::TweenGroup> slide(double fromX, double toX);
 
     ResultMC* owner_ = nullptr;
-    Main* main_ = nullptr;
-    engine::ListenerId closeListener_ = 0;
 };

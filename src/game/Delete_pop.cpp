@@ -8,7 +8,7 @@
 
 VELMORA_SYMBOL_CLASS(Delete_pop);
 
-Delete_pop::Delete_pop(const engine::ClipContent& layout) : Clip(layout) {
+Delete_pop::Delete_pop(const engine::ClipContent& layout) : Popup(layout) {
     taishouMC = findAs<engine::Clip>("taishouMC");
     yes_btn = find("yes_btn");
     no_btn = find("no_btn");
@@ -21,18 +21,17 @@ Delete_pop::~Delete_pop() {
         if (t) t->pause();
 }
 
-void Delete_pop::_init(Stock_pop& list, Main& main, GameState& game, const std::string& rewardTmp,
+void Delete_pop::_init(Stock_pop& list, GameState& game, const std::string& rewardTmp,
                        const std::string& stockTmp) {
+    attach(list.services());
     list_ = &list;
-    main_ = &main;
     game_ = &game;
     rewardTmp_ = rewardTmp;
     stockTmp_ = stockTmp;
     if (auto holder = findAs<engine::Container>("taishouMC.gyoshuIcon"))
         holder->removeAllChildren();
 
-    engine::TweenManager& tw = main.scheduler().tweens();
-    std::weak_ptr<engine::DisplayObject> alive = weak_from_this();
+    engine::TweenManager& tw = services().scheduler.tweens();
     if (taishouMC) {
         auto drop = tw.tween(taishouMC, 0.8, engine::ease::bounceOut);
         drop->fromTo(engine::Prop::Y, 511, 360);
@@ -44,27 +43,17 @@ void Delete_pop::_init(Stock_pop& list, Main& main, GameState& game, const std::
         auto spin = tw.tween(taishouMC, 1.0);
         spin->to(engine::Prop::Rotation, 1080);
         throwAway_ = tw.parallel({fly, spin});
-        bounceIn_->onComplete([this, alive] {
-            if (alive.expired()) return;
+        subscriptions().onComplete(bounceIn_, [this] {
             if (yes_btn) yes_btn->visible = true;
             if (no_btn) no_btn->visible = true;
         });
-        throwAway_->onComplete([this, alive] {
-            if (!alive.expired()) thrown();
-        });
+        subscriptions().onComplete(throwAway_, [this] { thrown(); });
     }
-    if (yes_btn) {
-        yes_btn->on(engine::EventType::Release, [this](engine::InputEvent& e) {
-            if (!main_->isTap(e)) return;
-            yes();
-        });
-    }
-    if (no_btn) {
-        no_btn->on(engine::EventType::Release, [this](engine::InputEvent& e) {
-            if (!main_->isTap(e)) return;
-            no();
-        });
-    }
+    // Yes sounds only while the question stands.
+    onTap(
+        yes_btn, [this] { yes(); }, nullptr);
+    onTap(
+        no_btn, [this] { no(); }, &MainSound::cancelSE);
 }
 
 void Delete_pop::_setData(int index) {
@@ -72,17 +61,15 @@ void Delete_pop::_setData(int index) {
     if (!taishouMC || !game_ || index < 0 || index >= static_cast<int>(game_->orderList.size()))
         return;
     const OrderEntry& e = game_->orderList[static_cast<size_t>(index)];
-    order_card::fillStockCard(*taishouMC, "gyoshuIcon", *main_, rewardTmp_, stockTmp_, e.kigyouNo,
-                              e.openings);
+    order_card::fillStockCard(*taishouMC, "gyoshuIcon", services(), rewardTmp_, stockTmp_,
+                              e.kigyouNo, e.openings);
 }
 
 void Delete_pop::_start() {
-    x = 0;
-    y = 0;
-    visible = true;
+    open();
     startFlg = true;
     gotoAndPlay(1);
-    main_->alertSE();
+    services().sound.alertSE();
     if (taishouMC) {
         taishouMC->x = 320;
         taishouMC->y = 511;
@@ -97,8 +84,8 @@ void Delete_pop::_start() {
 void Delete_pop::yes() {
     if (!startFlg) return;
     startFlg = false;
-    main_->clickSE();
-    main_->fallSE();
+    services().sound.clickSE();
+    services().sound.fallSE();
     throwing_ = true;
     throwTarget_ = targetDataNo;
     if (throwAway_) {
@@ -109,15 +96,12 @@ void Delete_pop::yes() {
 }
 
 void Delete_pop::no() {
-    main_->cancelSE();
     startFlg = false;
-    visible = false;
-    x = 3000;
+    park();
 }
 
 void Delete_pop::thrown() {
     throwing_ = false;
-    visible = false;
-    x = 3000;
+    park();
     list_->_dust(throwTarget_);
 }

@@ -4,20 +4,19 @@
 #include <string>
 
 #include "engine/anim/Tween.h"
-#include "engine/display/Clip.h"
+#include "src/common/Popup.h"
 
-class Main;
 class GameState;
 class Stock_pop;
 
 // Asks whether to discard one order of the stock. Yes throws the card away and, when the
 // throw ends, has the list discard the entry; no hides the dialog.
-class Delete_pop : public engine::Clip {
+class Delete_pop : public Popup {
   public:
     explicit Delete_pop(const engine::ClipContent& layout);
     ~Delete_pop() override;
 
-    void _init(Stock_pop& list, Main& main, GameState& game, const std::string& rewardTmp,
+    void _init(Stock_pop& list, GameState& game, const std::string& rewardTmp,
                const std::string& stockTmp);
     // Fills the card from the stock entry at index (0-based).
     void _setData(int index);
@@ -36,7 +35,6 @@ class Delete_pop : public engine::Clip {
     void thrown();
 
     Stock_pop* list_ = nullptr;
-    Main* main_ = nullptr;
     GameState* game_ = nullptr;
     std::string rewardTmp_, stockTmp_;
     std::shared_ptr<engine::TweenGroup> bounceIn_, throwAway_;

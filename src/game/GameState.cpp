@@ -1,8 +1,7 @@
 #include "src/game/GameState.h"
 
-#include <cmath>
-
 #include "engine/platform/Random.h"
+#include "src/common/MyUtil.h"
 
 GameState::GameState(engine::KeyValueRecord& record, const Tables& tables,
                      engine::RandomSource& random)
@@ -40,7 +39,5 @@ void GameState::setRiskPoint(int v) {
 }
 
 int GameState::draw(int lowest, int highest) const {
-    // The same draw as MyUtil::xGetRandom, from this state's own source.
-    double span = static_cast<double>(highest) - static_cast<double>(lowest) + 1;
-    return static_cast<int>(lowest + static_cast<int64_t>(std::floor(random_.next() * span)));
+    return MyUtil::xGetRandom(random_, lowest, highest);
 }

@@ -9,7 +9,7 @@
 
 VELMORA_SYMBOL_CLASS(Ichiran_pop);
 
-Ichiran_pop::Ichiran_pop(const engine::ClipContent& layout) : Clip(layout) {
+Ichiran_pop::Ichiran_pop(const engine::ClipContent& layout) : Popup(layout) {
     _list1 = findAs<engine::Clip>("_list1");
     close_btn = find("close_btn");
     list_btn = find("list_btn");
@@ -28,12 +28,11 @@ Ichiran_pop::~Ichiran_pop() {
 void Ichiran_pop::_init(Senden_pop& senden, const AdvertOwner& office) {
     senden_ = &senden;
     office_ = office;
-    main_ = office.main;
-    Main& main = *main_;
-    if (close_btn) close_btn->y += (main.displaynHeight - main.stageHeight) / 2.0;
+    attach(senden.services());
+    const Main& main = *office.main;
+    if (close_btn) close_btn->y += main.edgeShift();
 
-    engine::TweenManager& tw = main.scheduler().tweens();
-    std::weak_ptr<engine::DisplayObject> alive = weak_from_this();
+    engine::TweenManager& tw = services().scheduler.tweens();
     slideIn_ = tw.tween(self(), 0.2);
     slideIn_->to(engine::Prop::X, 0);
     if (_list1) {
@@ -42,40 +41,25 @@ void Ichiran_pop::_init(Senden_pop& senden, const AdvertOwner& office) {
         rowOut_ = tw.tween(_list1, 0.5);
         rowOut_->fromTo(engine::Prop::Alpha, 1, 0);
     }
-    slideIn_->onComplete([this, alive] {
-        if (alive.expired()) return;
+    subscriptions().onComplete(slideIn_, [this] {
         if (rowIn_) rowIn_->play();
     });
-    auto buttonsUp = [this, alive] {
-        if (alive.expired()) return;
+    auto buttonsUp = [this] {
         if (close_btn) close_btn->visible = true;
         if (list_btn) list_btn->visible = true;
-        main_->addSE();
+        services().sound.addSE();
     };
     if (rowIn_) {
-        rowIn_->onComplete(buttonsUp);
-        rowOut_->onComplete([this, alive] {
-            if (!alive.expired()) closed();
-        });
+        subscriptions().onComplete(rowIn_, buttonsUp);
+        subscriptions().onComplete(rowOut_, [this] { cardClosed(); });
     } else {
-        slideIn_->onComplete(buttonsUp);
+        subscriptions().onComplete(slideIn_, buttonsUp);
     }
-
-    if (close_btn) {
-        close_btn->on(engine::EventType::Release, [this](engine::InputEvent& e) {
-            if (!main_->isTap(e)) return;
-            main_->clickSE();
-            fadeOut();
-        });
-    }
-    if (list_btn) {
-        list_btn->on(engine::EventType::Release, [this](engine::InputEvent& e) {
-            if (!main_->isTap(e)) return;
-            main_->clickSE();
-            fadeOut();
-            office_.callOpenStockList();
-        });
-    }
+    onTap(close_btn, [this] { fadeOut(); });
+    onTap(list_btn, [this] {
+        fadeOut();
+        office_.callOpenStockList();
+    });
 }
 
 void Ichiran_pop::_start(int, const OrderEntry& order) {
@@ -84,8 +68,7 @@ void Ichiran_pop::_start(int, const OrderEntry& order) {
     fillRow();
     visible = true;
     if (slideIn_ && slideIn_->isPlaying()) return;
-    x = 840;
-    y = 0;
+    open({840, 0});
     if (_list1) _list1->alpha = 0;
     if (close_btn) close_btn->visible = false;
     if (list_btn) list_btn->visible = false;
@@ -93,13 +76,12 @@ void Ichiran_pop::_start(int, const OrderEntry& order) {
 }
 
 void Ichiran_pop::fillRow() {
-    if (!_list1 || !main_) return;
+    if (!_list1 || !attached()) return;
     int company = dailyOrder.kigyouNo;
     _list1->visible = company > 0;
     if (company <= 0) return;
-    Main& main = *main_;
     GameState& game = *office_.state;
-    const Tables& t = *main._tables;
+    const Tables& t = services().tables;
     const engine::Container& row = *_list1;
 
     order_card::setText(row, "houshu_txt",
@@ -121,20 +103,20 @@ void Ichiran_pop::fillRow() {
     for (const OrderEntry& e : game.orderList)
         if (e.kigyouNo == company) total = e.openings;
     order_card::setText(row, "total_txt", std::to_string(total) + "人");
-    order_card::setRank(row, "rank_txt", main, company);
-    order_card::setGenreIcon(row, "_gyoushu", main, company);
+    order_card::setRank(row, "rank_txt", services(), company);
+    order_card::setGenreIcon(row, "_gyoushu", services(), company);
 }
 
 void Ichiran_pop::fadeOut() {
     if (rowOut_) {
         rowOut_->play();
     } else {
-        closed();
+        cardClosed();
     }
 }
 
-void Ichiran_pop::closed() {
-    visible = false;
+void Ichiran_pop::cardClosed() {
+    park();
     if (senden_) senden_->close_shousai();
     startFlg = false;
 }

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/anim/Tween.h"
-#include "engine/display/Clip.h"
+#include "src/common/Popup.h"
 #include "src/game/AdvertOwner.h"
 #include "src/game/GameState.h"
 
@@ -14,7 +14,7 @@ class Senden_pop;
 // The result card of an advert: slides in with the order just received, marks its company
 // seen, and on close fades out and closes the advertising window. Its list button also
 // opens the stock list.
-class Ichiran_pop : public engine::Clip {
+class Ichiran_pop : public Popup {
   public:
     explicit Ichiran_pop(const engine::ClipContent& layout);
     ~Ichiran_pop() override;
@@ -33,11 +33,10 @@ class Ichiran_pop : public engine::Clip {
   private:
     void fillRow();
     void fadeOut();
-    void closed();
+    void cardClosed();
 
     Senden_pop* senden_ = nullptr;
     AdvertOwner office_;
-    Main* main_ = nullptr;
     std::string numTmp_;
     std::shared_ptr<engine::PropertyTween> slideIn_, rowIn_, rowOut_;
 };

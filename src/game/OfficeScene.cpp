@@ -4,6 +4,7 @@
 
 #include "engine/platform/Log.h"
 #include "src/common/MyUtil.h"
+#include "src/common/TapListener.h"
 #include "src/game/Senden_pop.h"
 #include "src/game/Stock_pop.h"
 #include "src/shell/Main.h"
@@ -82,8 +83,7 @@ std::shared_ptr<engine::Clip> OfficeScene::menuIn(Menu m) const {
 
 void OfficeScene::listen(const engine::DisplayPtr& obj, engine::EventType type,
                          std::function<void(engine::InputEvent&)> fn) {
-    if (!obj) return;
-    listeners_.emplace_back(obj, obj->on(type, std::move(fn)));
+    subs_.listen(obj, type, std::move(fn));
 }
 
 // --- building and opening ---
@@ -92,10 +92,11 @@ void OfficeScene::_init(GameState& gameState, Main& m, GameLinks gameLinks) {
     state = &gameState;
     links = std::move(gameLinks);
     main = &m;
-    so = main->so.get();
+    services = &m.services();
+    so = services->so;
     stateChanged_ = state->onChange([this] { header_reload(); });
 
-    double edge = (main->displaynHeight - main->stageHeight) / 2.0;
+    double edge = main->edgeShift();
     if (eigyou_btn) eigyou_btn->y += edge;
     if (_header) _header->y -= edge;
 
@@ -129,41 +130,33 @@ void OfficeScene::_init(GameState& gameState, Main& m, GameLinks gameLinks) {
         listen(menuIn(m), engine::EventType::Release,
                [this, m](engine::InputEvent& e) { pushMenu(m, e); });
     listen(pcMenu ? pcMenu->find("close_btn") : nullptr, engine::EventType::Release,
-           [this](engine::InputEvent& e) {
-               if (!main->isTap(e)) return;
-               main->d_clickSE();
-               _window->gotoAndPlay("endFrame");
-           });
-    listen(setting_btn, engine::EventType::Release, [this](engine::InputEvent& e) {
-        if (!main->isTap(e)) return;
-        main->clickSE();
-        links.callPushSettingBtn();
-    });
-    listen(openWindow_btn, engine::EventType::Release, [this](engine::InputEvent& e) {
-        if (!main->isTap(e)) return;
-        main->d_clickSE();
-        _window->visible = true;
-        _window->gotoAndPlay(1);
-    });
+           tapListener(
+               *main, [this] { _window->gotoAndPlay("endFrame"); }, &MainSound::d_clickSE));
+    listen(setting_btn, engine::EventType::Release,
+           tapListener(*main, [this] { links.callPushSettingBtn(); }));
+    listen(openWindow_btn, engine::EventType::Release,
+           tapListener(
+               *main,
+               [this] {
+                   _window->visible = true;
+                   _window->gotoAndPlay(1);
+               },
+               &MainSound::d_clickSE));
     listen(eigyou_btn, engine::EventType::Release,
            [this](engine::InputEvent& e) { pushEigyou(e); });
     listen(list_btn, engine::EventType::Release, [this](engine::InputEvent& e) {
-        if (!main->isTap(e) || !menuOpen()) return;
-        main->clickSE();
+        if (!e.tap || !menuOpen()) return;
+        services->sound.clickSE();
         if (openDialog("_stp")) setDimmed(eigyou_btn, true);
     });
 
     if (_cursor) {
-        cursorTw = main->scheduler().tweens().tween(_cursor, 0.2, engine::ease::linear);
+        cursorTw = services->scheduler.tweens().tween(_cursor, 0.2, engine::ease::linear);
         cursorTw->bezier({90, 455}, {50, 450}, {50, 425});
-        cursorTw->onComplete([this] { openPc(); });
+        subs_.onComplete(cursorTw, [this] { openPc(); });
     }
 
-    // Held weakly: an office dropped without _remove() leaves a handler that does nothing.
-    std::weak_ptr<engine::DisplayObject> alive = self();
-    frameHandler_ = main->scheduler().addFrameHandler([this, alive] {
-        if (!alive.expired()) onFrame();
-    });
+    subs_.everyFrame(services->scheduler, [this] { onFrame(); });
     resetPc();
 }
 
@@ -179,7 +172,7 @@ void OfficeScene::resetPc() {
 
 void OfficeScene::_start(bool fromFront) {
     // ADS SEAM: the footer banner starts here (Main.ad_fotter._start()).
-    main->setMainSound(2);
+    services->sound.setMainSound(2);
     if (cursorTw) cursorTw->play();
 
     if (state->rouletteSpan <= 0) {
@@ -204,7 +197,7 @@ void OfficeScene::_start(bool fromFront) {
         }
     }
 
-    if (sound_btn) sound_btn->gotoAndStop(main->soundNg == 0 ? 1 : 2);
+    if (sound_btn) sound_btn->gotoAndStop(services->sound.soundNg == 0 ? 1 : 2);
 
     fromFrontFlg = fromFront;
     if (fromFrontFlg) startCountUp();
@@ -214,12 +207,8 @@ void OfficeScene::_start(bool fromFront) {
 }
 
 void OfficeScene::_remove() {
-    for (auto& [obj, id] : listeners_)
-        if (auto o = obj.lock()) o->listeners.remove(id);
-    listeners_.clear();
+    subs_.reset();
     stateChanged_.reset();
-    if (frameHandler_) main->scheduler().removeFrameHandler(frameHandler_);
-    frameHandler_ = 0;
     if (cursorTw) {
         cursorTw->clearOnComplete();
         if (cursorTw->isPlaying()) cursorTw->stop();
@@ -230,7 +219,7 @@ void OfficeScene::_remove() {
 // --- the PC ---
 
 void OfficeScene::openPc() {
-    main->d_clickSE();
+    services->sound.d_clickSE();
     if (!_window) return;
     _window->visible = true;
     _window->gotoAndPlay(1);
@@ -272,7 +261,7 @@ void OfficeScene::header_reload() {
 
 void OfficeScene::payMoney(double val) {
     state->addMoney(-val);
-    main->hensai2SE();
+    services->sound.hensai2SE();
     if (billEffect) {
         billEffect->visible = true;
         billEffect->gotoAndPlay(1);
@@ -366,37 +355,37 @@ bool OfficeScene::openDialog(const std::string& name) {
 }
 
 void OfficeScene::pushMenu(Menu m, engine::InputEvent& e) {
-    if (!main->isTap(e)) return;
+    if (!e.tap) return;
     if (m != kSenden && !menuOpen()) return;
     if (!statusOpen(m)) return;
-    main->d_clickSE();
+    services->sound.d_clickSE();
     static const char* const dialogs[4] = {"senden_pop", "hensai_pop", "_kp", "kaisou_pop"};
     if (openDialog(dialogs[m])) setDimmed(eigyou_btn, true);
 }
 
 void OfficeScene::pushSound(engine::InputEvent& e) {
-    if (!main->isTap(e)) return;
-    main->soundNg = main->soundNg == 0 ? 1 : 0;
-    if (sound_btn) sound_btn->gotoAndStop(main->soundNg == 0 ? 1 : 2);
-    main->soundSet();
-    main->clickSE();
+    if (!e.tap) return;
+    services->sound.soundNg = services->sound.soundNg == 0 ? 1 : 0;
+    if (sound_btn) sound_btn->gotoAndStop(services->sound.soundNg == 0 ? 1 : 2);
+    services->sound.soundSet();
+    services->sound.clickSE();
 }
 
 void OfficeScene::pushEigyou(engine::InputEvent& e) {
-    if (!main->isTap(e)) return;
+    if (!e.tap) return;
     if (!tuto_eigyoOkFlg) return;
     if (state->days() <= 1) {
-        if (state->money() < static_cast<double>(main->_tables->getSendenLowCost(0))) {
+        if (state->money() < static_cast<double>(services->tables.getSendenLowCost(0))) {
             check_tutorial("lostMoney");
             state->addMoney(30000);
             return;
         }
         if (state->orderList.empty()) {
-            main->cancelSE();
+            services->sound.cancelSE();
             return;
         }
     }
-    main->d_clickSE();
+    services->sound.d_clickSE();
     bool anyOpening = false;
     for (const OrderEntry& o : std::vector<OrderEntry>(state->orderList))
         if (o.openings > 0) anyOpening = true;

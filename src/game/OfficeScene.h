@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/anim/Scheduler.h"
+#include "engine/anim/Subscriptions.h"
 #include "engine/anim/Tween.h"
 #include "engine/display/Clip.h"
 #include "engine/display/ColorTransform.h"
@@ -16,6 +17,7 @@
 #include "src/game/GameState.h"
 
 class Main;
+struct Services;
 namespace engine {
 class KeyValueRecord;
 }
@@ -67,7 +69,8 @@ class OfficeScene : public engine::Clip {
 
     GameState* state = nullptr;
     GameLinks links;
-    Main* main = nullptr;
+    Main* main = nullptr;  // the shell: layout heights
+    Services* services = nullptr;
     engine::KeyValueRecord* so = nullptr;
 
     bool rouletteFlg = true;
@@ -124,8 +127,7 @@ class OfficeScene : public engine::Clip {
     engine::TextFieldPtr day_txt, debt_txt, money_txt, flash_txt;
     std::shared_ptr<engine::Clip> gauge, hyokaIcon, warnMC, flashMC, billEffect;
     engine::DisplayPtr masker, setting_btn;
-    std::vector<std::pair<std::weak_ptr<engine::DisplayObject>, engine::ListenerId>> listeners_;
-    engine::FrameHandlerId frameHandler_ = 0;
+    engine::Subscriptions subs_;
     engine::Signal::Connection stateChanged_;
     int headerDraws_ = 0;
 };

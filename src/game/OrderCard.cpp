@@ -5,7 +5,9 @@
 #include "engine/display/Bitmap.h"
 #include "engine/display/TextField.h"
 #include "src/common/MyUtil.h"
-#include "src/shell/Main.h"
+#include "src/shell/BitMapMasta.h"
+#include "src/shell/Services.h"
+#include "src/shell/Tables.h"
 
 namespace order_card {
 
@@ -23,32 +25,34 @@ void setHtml(const engine::Container& card, const std::string& path, const std::
     if (auto t = card.findAs<engine::TextField>(path)) t->setHtmlText(html);
 }
 
-void setRank(const engine::Container& card, const std::string& path, Main& main, int company) {
+void setRank(const engine::Container& card, const std::string& path, Services& services,
+             int company) {
     auto t = card.findAs<engine::TextField>(path);
     if (!t) return;
-    std::string rank = main._tables->getRank(company);
+    std::string rank = services.tables.getRank(company);
     t->text = rank;
     t->format.color = 0xFF000000u | Tables::getRankColor(rank);
 }
 
-void setGenreIcon(const engine::Container& card, const std::string& path, Main& main, int company) {
+void setGenreIcon(const engine::Container& card, const std::string& path, Services& services,
+                  int company) {
     auto holder = card.findAs<engine::Container>(path);
     if (!holder) return;
     holder->removeAllChildren();
-    int genre = main._tables->getMatchPersonal(company);
-    holder->addChild(std::make_shared<engine::Bitmap>(main._bitmapMasta->getGyoshuImg(genre)));
+    int genre = services.tables.getMatchPersonal(company);
+    holder->addChild(std::make_shared<engine::Bitmap>(services.bitmaps.getGyoshuImg(genre)));
 }
 
-void fillStockCard(const engine::Container& card, const std::string& iconPath, Main& main,
+void fillStockCard(const engine::Container& card, const std::string& iconPath, Services& services,
                    const std::string& rewardTmp, const std::string& stockTmp, int company,
                    int openings) {
-    const Tables& t = *main._tables;
+    const Tables& t = services.tables;
     std::string fee = MyUtil::converYenString(static_cast<double>(t.getHoushu(company)));
     setHtml(card, "reward_txt", fillTemplate(rewardTmp, "AAAA", fee));
     setHtml(card, "stock_txt", fillTemplate(stockTmp, "AA", std::to_string(openings)));
     setText(card, "name_txt", t.getKigyouName(company));
-    setRank(card, "rank_txt", main, company);
-    setGenreIcon(card, iconPath, main, company);
+    setRank(card, "rank_txt", services, company);
+    setGenreIcon(card, iconPath, services, company);
 }
 
 std::string rankRange(const std::optional<std::string>& lowest,

@@ -5,7 +5,7 @@
 
 #include "engine/display/Container.h"
 
-class Main;
+struct Services;
 
 // Filling the order cards of the advert dialogs: the stock rows, the discard card and the
 // result card share their texts and icon.
@@ -19,13 +19,15 @@ void setText(const engine::Container& card, const std::string& path, const std::
 // Sets a text child from markup.
 void setHtml(const engine::Container& card, const std::string& path, const std::string& html);
 // The company's rank letter in its colour.
-void setRank(const engine::Container& card, const std::string& path, Main& main, int company);
+void setRank(const engine::Container& card, const std::string& path, Services& services,
+             int company);
 // Empties the holder and gives it the genre icon of the company's suiting genre.
-void setGenreIcon(const engine::Container& card, const std::string& path, Main& main, int company);
+void setGenreIcon(const engine::Container& card, const std::string& path, Services& services,
+                  int company);
 
 // The texts and icon of a stock row: name_txt, rank_txt, reward_txt (from rewardTmp, "AAAA"
 // the fee's money text), stock_txt (from stockTmp, "AA" the openings) and the icon holder.
-void fillStockCard(const engine::Container& card, const std::string& iconPath, Main& main,
+void fillStockCard(const engine::Container& card, const std::string& iconPath, Services& services,
                    const std::string& rewardTmp, const std::string& stockTmp, int company,
                    int openings);
 

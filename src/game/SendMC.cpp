@@ -1,6 +1,7 @@
 #include "src/game/SendMC.h"
 
-#include "src/shell/Main.h"
+#include "engine/anim/Scheduler.h"
+#include "src/shell/Services.h"
 #include "src/shell/SymbolClasses.h"
 
 VELMORA_SYMBOL_CLASS(SendMC);
@@ -15,9 +16,9 @@ SendMC::~SendMC() {
     if (openTween_) openTween_->pause();
 }
 
-void SendMC::_init(Main& main) {
+void SendMC::_init(Services& services) {
     if (openTween_) return;
-    openTween_ = main.scheduler().tweens().tween(self(), 0.2);
+    openTween_ = services.scheduler.tweens().tween(self(), 0.2);
     openTween_->fromTo(engine::Prop::ScaleX, 0.01, 1).fromTo(engine::Prop::ScaleY, 0.01, 1);
     std::weak_ptr<engine::DisplayObject> alive = weak_from_this();
     openTween_->onComplete([this, alive] {

@@ -6,7 +6,7 @@
 #include "engine/anim/Tween.h"
 #include "engine/display/Clip.h"
 
-class Main;
+struct Services;
 
 // The sending animation of the advertising window: pops open, plays its effect once and
 // ends on the 11th frame that shows the effect's last frame, then calls back.
@@ -15,7 +15,7 @@ class SendMC : public engine::Clip {
     explicit SendMC(const engine::ClipContent& layout);
     ~SendMC() override;
 
-    void _init(Main& main);
+    void _init(Services& services);
     // Does nothing while a sending runs.
     void _start(std::function<void()> endFunc);
     bool isStart() const { return startFlg; }

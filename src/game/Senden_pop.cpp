@@ -9,7 +9,8 @@
 
 VELMORA_SYMBOL_CLASS(Senden_pop);
 
-Senden_pop::Senden_pop(const engine::ClipContent& layout) : Clip(layout) {
+Senden_pop::Senden_pop(const engine::ClipContent& layout)
+    : Popup(layout, {"startFrame", "endFrame"}) {
     _window = findAs<engine::Clip>("_window");
     low_btn = findAs<engine::Clip>("_window.low_btn");
     high_btn = findAs<engine::Clip>("_window.high_btn");
@@ -27,52 +28,38 @@ Senden_pop::Senden_pop(const engine::ClipContent& layout) : Clip(layout) {
         cantMC->visible = false;
         cantMC->setTouchable(false);
     }
-    method("windowOpened", [this] { windowOpened(); });
-    method("windowClosed", [this] { windowClosed(); });
     gotoAndStop(1);
     visible = false;
 }
 
 void Senden_pop::_init(const AdvertOwner& office) {
     office_ = office;
-    main_ = office.main;
-    if (sendMC) sendMC->_init(*main_);
+    Main& main = *office.main;
+    attach(main.services(),
+           {[this] { office_.askTutorial("senden"); }, [this] { office_.callSendenClose(); }});
+    if (sendMC) sendMC->_init(services());
     if (shosai_pop) shosai_pop->_init(*this, office_);
-    auto onBuy = [this](int campaign) {
-        return [this, campaign](engine::InputEvent& e) {
-            if (!main_->isTap(e)) return;
-            buy(campaign);
-        };
-    };
-    if (low_btn) low_btn->on(engine::EventType::Release, onBuy(1));
-    if (high_btn) high_btn->on(engine::EventType::Release, onBuy(2));
-    for (const engine::DisplayPtr& b : {cancel_btn, x_btn}) {
-        if (!b) continue;
-        b->on(engine::EventType::Release, [this](engine::InputEvent& e) {
-            if (!main_->isTap(e)) return;
-            closeTapped();
-        });
-    }
+    // The sounds come with the purchase and the close, once they are allowed.
+    onTap(
+        low_btn, [this] { buy(1); }, nullptr);
+    onTap(
+        high_btn, [this] { buy(2); }, nullptr);
+    for (const engine::DisplayPtr& b : {cancel_btn, x_btn})
+        onTap(
+            b, [this] { closeTapped(); }, nullptr);
 }
 
 void Senden_pop::_start() {
-    if (!main_) return;
+    if (!attached()) return;
     refresh();
     closing_ = false;
-    x = 0;
-    y = 0;
-    visible = true;
-    gotoAndPlay("startFrame");
+    open();
     if (sendMC) sendMC->visible = false;
-}
-
-void Senden_pop::windowOpened() {
-    office_.askTutorial("senden");
 }
 
 void Senden_pop::refresh() {
     const GameState& game = *office_.state;
-    const Tables& t = *main_->_tables;
+    const Tables& t = services().tables;
     paidLv = t.getPaidLv(game.paid());
     orderList = game.orderList;
     LOW_COST = static_cast<double>(t.getSendenLowCost(paidLv));
@@ -106,7 +93,7 @@ bool Senden_pop::busy() const {
 }
 
 void Senden_pop::buy(int campaign) {
-    if (!main_ || busy() || closing_) return;
+    if (!attached() || busy() || closing_) return;
     if (static_cast<int>(orderList.size()) >= ORDER_MAX) {
         call_cannotMC();
         return;
@@ -114,7 +101,7 @@ void Senden_pop::buy(int campaign) {
     double price = campaign == 2 ? HIGH_COST : LOW_COST;
     if (office_.state->money() < price) return;
     office_.callPayMoney(price);
-    main_->d_clickSE();
+    services().sound.d_clickSE();
     selectNo = campaign;
     if (sendMC) {
         sendMC->_start([this] { sendingEnded(); });
@@ -133,7 +120,7 @@ void Senden_pop::sendingEnded() {
 
 void Senden_pop::call_cannotMC() {
     if (!cantMC || cantMC->visible) return;
-    main_->alertSE();
+    services().sound.alertSE();
     cantMC->visible = true;
     cantMC->gotoAndPlay(1);
 }
@@ -141,16 +128,11 @@ void Senden_pop::call_cannotMC() {
 void Senden_pop::closeTapped() {
     if (busy() || closing_) return;
     closing_ = true;
-    main_->d_clickSE();
-    gotoAndPlay("endFrame");
-}
-
-void Senden_pop::windowClosed() {
-    visible = false;
-    office_.callSendenClose();
+    services().sound.d_clickSE();
+    close();
 }
 
 void Senden_pop::close_shousai() {
     closing_ = true;
-    windowClosed();
+    closed();
 }

@@ -5,13 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/display/Clip.h"
 #include "engine/display/ColorTransform.h"
 #include "engine/display/TextField.h"
+#include "src/common/Popup.h"
 #include "src/game/AdvertOwner.h"
 #include "src/game/GameState.h"
 
-class Main;
 class SendMC;
 class Ichiran_pop;
 
@@ -21,7 +20,7 @@ class Ichiran_pop;
 //
 // Its own timeline: label "startFrame" opens it up to frame 20 (windowOpened), label
 // "endFrame" closes it up to frame 27 (windowClosed).
-class Senden_pop : public engine::Clip {
+class Senden_pop : public Popup {
   public:
     static constexpr int ORDER_MAX = 6;
 
@@ -31,7 +30,6 @@ class Senden_pop : public engine::Clip {
     void _start();
     // The result card has faded out: the window closes at once.
     void close_shousai();
-    void windowOpened();
 
     // Reads the prices, rank ranges and stock again and dims what cannot be bought.
     void refresh();
@@ -56,12 +54,10 @@ class Senden_pop : public engine::Clip {
 
   private:
     void closeTapped();
-    void windowClosed();
     void sendingEnded();
     bool busy() const;
 
     AdvertOwner office_;
-    Main* main_ = nullptr;
     std::string costTmp_;
     bool closing_ = false;  // the close was asked for: no more purchases in this opening
 };

@@ -2,7 +2,7 @@
 
 #include "src/game/OrderCard.h"
 #include "src/game/Stock_pop.h"
-#include "src/shell/Main.h"
+#include "src/shell/Services.h"
 #include "src/shell/SymbolClasses.h"
 
 VELMORA_SYMBOL_CLASS(StockMC);
@@ -11,25 +11,18 @@ StockMC::StockMC(const engine::ClipContent& layout) : Clip(layout) {
     dust_btn = find("dust_btn");
 }
 
-void StockMC::_init(Stock_pop& list, Main& main, int no, const std::string& rewardTmp,
+void StockMC::_init(Stock_pop& list, Services& services, int no, const std::string& rewardTmp,
                     const std::string& stockTmp) {
     list_ = &list;
-    main_ = &main;
+    services_ = &services;
     myNo = no;
     reward_tmp = rewardTmp;
     stock_tmp = stockTmp;
     if (auto holder = findAs<engine::Container>("gyoshuIcon")) holder->removeAllChildren();
-    if (dust_btn) {
-        dust_btn->on(engine::EventType::Release, [this](engine::InputEvent& e) {
-            if (!main_->isTap(e)) return;
-            main_->clickSE();
-            list_->call_DeleteDialog(myNo);
-        });
-    }
 }
 
 void StockMC::_setData(int company, int openings) {
-    if (!main_) return;
-    order_card::fillStockCard(*this, "gyoshuIcon", *main_, reward_tmp, stock_tmp, company,
+    if (!services_) return;
+    order_card::fillStockCard(*this, "gyoshuIcon", *services_, reward_tmp, stock_tmp, company,
                               openings);
 }

@@ -4,17 +4,17 @@
 
 #include "engine/display/Clip.h"
 
-class Main;
+struct Services;
 class Stock_pop;
 
 // One row of the stock list: the company's icon, name, rank, fee and openings, and a
-// discard button that asks the list to confirm.
+// discard button (the list listens to it and asks for the confirmation).
 class StockMC : public engine::Clip {
   public:
     explicit StockMC(const engine::ClipContent& layout);
 
     // myNo 1 to 6; the templates are the list's reward_tmp and stock_tmp as markup.
-    void _init(Stock_pop& list, Main& main, int no, const std::string& rewardTmp,
+    void _init(Stock_pop& list, Services& services, int no, const std::string& rewardTmp,
                const std::string& stockTmp);
     void _setData(int company, int openings);
 
@@ -24,5 +24,5 @@ class StockMC : public engine::Clip {
 
   private:
     Stock_pop* list_ = nullptr;
-    Main* main_ = nullptr;
+    Services* services_ = nullptr;
 };

@@ -10,7 +10,7 @@
 
 VELMORA_SYMBOL_CLASS(Stock_pop);
 
-Stock_pop::Stock_pop(const engine::ClipContent& layout) : Clip(layout) {
+Stock_pop::Stock_pop(const engine::ClipContent& layout) : Popup(layout) {
     _container = findAs<engine::Clip>("_container");
     for (int i = 0; i < kRows; ++i)
         rows[static_cast<size_t>(i)] = findAs<StockMC>("_container._list" + std::to_string(i + 1));
@@ -28,23 +28,17 @@ Stock_pop::Stock_pop(const engine::ClipContent& layout) : Clip(layout) {
 
 void Stock_pop::_init(const AdvertOwner& office) {
     office_ = office;
-    main_ = office.main;
-    Main& main = *main_;
-    if (close_btn) {
-        close_btn->y += (main.displaynHeight - main.stageHeight) / 2.0;
-        close_btn->on(engine::EventType::Release, [this](engine::InputEvent& e) {
-            if (!main_->isTap(e)) return;
-            main_->clickSE();
-            x = 3000;
-            visible = false;
-            office_.callChildClose();
-        });
-    }
+    Main& main = *office.main;
+    attach(main.services(), {{}, [this] { office_.callChildClose(); }});
+    if (close_btn) close_btn->y += main.edgeShift();
+    onTap(close_btn, [this] { close(); });
     for (int i = 0; i < kRows; ++i) {
-        if (auto& row = rows[static_cast<size_t>(i)])
-            row->_init(*this, main, i + 1, rewardTmp_, stockTmp_);
+        if (auto& row = rows[static_cast<size_t>(i)]) {
+            row->_init(*this, services(), i + 1, rewardTmp_, stockTmp_);
+            onTap(row->dust_btn, [this, i] { call_DeleteDialog(i + 1); });
+        }
     }
-    if (delete_pop) delete_pop->_init(*this, main, *office.state, rewardTmp_, stockTmp_);
+    if (delete_pop) delete_pop->_init(*this, *office.state, rewardTmp_, stockTmp_);
 }
 
 engine::DisplayPtr Stock_pop::piece(const std::string& name) const {
@@ -52,15 +46,13 @@ engine::DisplayPtr Stock_pop::piece(const std::string& name) const {
 }
 
 void Stock_pop::_start() {
-    if (!main_) return;
+    if (!attached()) return;
     _reload();
-    x = 0;
-    y = 0;
-    visible = true;
+    open();
 }
 
 void Stock_pop::_reload() {
-    if (!main_) return;
+    if (!attached()) return;
     orderList = office_.state->orderList;
     for (const char* ex : {"expander_ex1", "expander_ex2"})
         if (auto p = piece(ex)) p->visible = false;
@@ -89,7 +81,7 @@ void Stock_pop::call_DeleteDialog(int no) {
 }
 
 void Stock_pop::_dust(int index) {
-    main_->trushSE();
+    services().sound.trushSE();
     office_.state->_deleteStock(index);
     _reload();
 }

@@ -4,17 +4,16 @@
 #include <memory>
 #include <vector>
 
-#include "engine/display/Clip.h"
+#include "src/common/Popup.h"
 #include "src/game/AdvertOwner.h"
 #include "src/game/GameState.h"
 
-class Main;
 class StockMC;
 class Delete_pop;
 
 // The job-order stock list: one row per order (up to six) in the stock's order, with a
 // frame that grows with the rows, and a discard through the confirmation dialog.
-class Stock_pop : public engine::Clip {
+class Stock_pop : public Popup {
   public:
     static constexpr int kRows = 6;
 
@@ -39,6 +38,5 @@ class Stock_pop : public engine::Clip {
     engine::DisplayPtr piece(const std::string& name) const;
 
     AdvertOwner office_;
-    Main* main_ = nullptr;
     std::string rewardTmp_, stockTmp_;
 };

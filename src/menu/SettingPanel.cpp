@@ -1,21 +1,24 @@
 #include "src/menu/SettingPanel.h"
+
+#include "src/shell/GameScene.h"
+#include "src/shell/Main.h"
 #include "src/shell/SymbolClasses.h"
 
 VELMORA_SYMBOL_CLASS(SettingPanel);
 
-SettingPanel::SettingPanel(const engine::ClipContent& layout) : Clip(layout) {}
+SettingPanel::SettingPanel(const engine::ClipContent& layout) : Popup(layout) {}
 
 void SettingPanel::_init(GameScene& game) {
     gameScene = &game;
+    attach(game.main.services());
 }
 
 void SettingPanel::_start() {
-    started = true;
+    open({-100, -100});
 }
 
 void SettingPanel::_end() {
-    started = false;
-    visible = false;
+    close();
 }
 
 void SettingPanel::_reload() {}

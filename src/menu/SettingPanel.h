@@ -1,11 +1,11 @@
 #pragma once
 
-#include "engine/display/Clip.h"
+#include "src/common/Popup.h"
 
 class GameScene;
 
-// The in-game menu panel.
-class SettingPanel : public engine::Clip {
+// The in-game menu panel. It opens at (-100, -100), over the whole screen's edge.
+class SettingPanel : public Popup {
   public:
     explicit SettingPanel(const engine::ClipContent& layout);
 
@@ -13,8 +13,7 @@ class SettingPanel : public engine::Clip {
     void _start();
     void _end();
     void _reload();
-    bool isStart() const { return started; }
+    bool isStart() const { return isOpen(); }
 
     GameScene* gameScene = nullptr;
-    bool started = false;
 };

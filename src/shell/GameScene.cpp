@@ -204,9 +204,6 @@ void GameScene::pushSettingBtn() {
         close_setting();
         return;
     }
-    setting_pop->x = -100;
-    setting_pop->y = -100;
-    setting_pop->visible = true;
     setting_pop->_start();
 }
 

@@ -10,8 +10,6 @@
 #include "src/shell/TitleScene.h"
 
 namespace {
-constexpr double kTapDistance = 30;
-constexpr int64_t kTapMillis = 500;
 constexpr int64_t kFastWindowMillis = 500;
 constexpr int kSlowWindowsBeforeLowQuality = 5;
 }  // namespace
@@ -49,7 +47,6 @@ Main::~Main() {
 void Main::startUp() {
     engine::Platform& pf = services_.platform;
     engine::Stage* st = stage();
-    MyUtil::install(&pf.random, pf.browser.get());
 
     // Frame rate, render quality, screen awake, gestures.
     if (st) fps = DEFAULT_FPS = static_cast<int>(st->nominalFrameRate);
@@ -72,37 +69,31 @@ void Main::startUp() {
     }
 
     _tables = std::make_unique<Tables>(textMasta);
+    gameServices_.reset(new Services{services_.scheduler, services_.library, *_tables,
+                                     *_bitmapMasta, *this, pf.random, so.get(), pf.http.get(),
+                                     pf.browser.get()});
 
     // Defaults of the missing game keys; not flushed here.
     if (so) SaveData::writeDefaults(*so);
 
     playJikanHandler_ = services_.scheduler.addFrameHandler([this] { play_jikan(); });
-    // Every press and move ends its way up the display at the stage, also those on nothing.
+    // Every press and move ends its way up the display at the stage, also those on nothing:
+    // each one restarts the idle count.
     if (st) {
         pressListener_ =
-            st->on(engine::EventType::Press, [this](engine::InputEvent& e) { onPress(e); });
-        moveListener_ =
-            st->on(engine::EventType::Move, [this](engine::InputEvent& e) { onMove(e); });
+            st->on(engine::EventType::Press, [this](engine::InputEvent&) { onPress(); });
+        moveListener_ = st->on(engine::EventType::Move, [this](engine::InputEvent&) { onMove(); });
         listenedStage_ = st;
     }
 
     toTitle();
 }
 
-bool Main::isTap(const engine::InputEvent& e) const {
-    double dist = std::hypot(e.stagePoint.x - _downX, e.stagePoint.y - _downY);
-    if (dist > kTapDistance) return false;
-    return getTimer() - downTimer <= kTapMillis;
-}
-
-void Main::onPress(const engine::InputEvent& e) {
-    _downX = e.stagePoint.x;
-    _downY = e.stagePoint.y;
-    downTimer = getTimer();
+void Main::onPress() {
     houchiCnter = 0;
 }
 
-void Main::onMove(const engine::InputEvent&) {
+void Main::onMove() {
     houchiCnter = 0;
 }
 

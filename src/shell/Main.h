@@ -14,6 +14,7 @@
 #include "src/shell/BitMapMasta.h"
 #include "src/shell/MainSound.h"
 #include "src/shell/MasterText.h"
+#include "src/shell/Services.h"
 #include "src/shell/Tables.h"
 #include "src/shell/TopScene.h"
 
@@ -32,7 +33,7 @@ struct MainServices {
 
 // The app object: the root of the game's display for the whole run. It owns the save record,
 // the master tables, the bitmap cache, the sounds and the one top scene (title or game), switches
-// between the two behind the loading gate, keeps the tap guard and counts play time.
+// between the two behind the loading gate, counts play time.
 class Main : public engine::Clip, public MainSound {
   public:
     Main(const engine::ClipContent& layout, MainServices services);
@@ -55,6 +56,9 @@ class Main : public engine::Clip, public MainSound {
     // Run-time state.
     int displayWidth = 640;
     int displaynHeight = 960;
+    // How far each of the screen's top and bottom edges lies beyond the stage on a screen
+    // taller than it: the edge controls move by this much.
+    double edgeShift() const { return (displaynHeight - stageHeight) / 2.0; }
     int fps = 28;
     int fpsCnt = 0;
     int64_t fpsCheckTime = 0;
@@ -63,9 +67,6 @@ class Main : public engine::Clip, public MainSound {
     std::shared_ptr<TitleScene> titleScene;
     std::shared_ptr<GameScene> gameScene;
     int infoDialogFlg = 0;
-    double _downX = 0;
-    double _downY = 0;
-    int64_t downTimer = 0;
     int frmCnt = 0;
     int timerCnt = 0;
     double houchiCnter = 0;
@@ -75,18 +76,19 @@ class Main : public engine::Clip, public MainSound {
     // Owned objects.
     std::shared_ptr<engine::KeyValueRecord> so;
     std::unique_ptr<BitMapMasta> _bitmapMasta;
+    // Replaced in place (never reseated): the services refer to it.
     std::unique_ptr<Tables> _tables;
     TextMasta textMasta;
     std::shared_ptr<engine::Clip> loading;
-
-    // The tap guard: a release within 30 units and 500 ms of the last press anywhere.
-    bool isTap(const engine::InputEvent& e) const;
 
     void toTitle();
     void toGame();
 
     // Per-frame play-time count (one tick per 25 frames).
     void play_jikan();
+
+    // What scenes and dialogs are handed at _init; there from the start-up on.
+    Services& services() { return *gameServices_; }
 
     engine::Platform& platform() { return services_.platform; }
     engine::Scheduler& scheduler() { return services_.scheduler; }
@@ -105,10 +107,11 @@ class Main : public engine::Clip, public MainSound {
     void loadingGate();
     void endLoading();
     void _sceneStart();
-    void onPress(const engine::InputEvent& e);
-    void onMove(const engine::InputEvent& e);
+    void onPress();
+    void onMove();
 
     MainServices services_;
+    std::unique_ptr<Services> gameServices_;
     engine::FrameHandlerId playJikanHandler_ = 0;
     engine::FrameHandlerId gateHandler_ = 0;
     std::shared_ptr<TopScene> preparing_;

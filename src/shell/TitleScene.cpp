@@ -1,6 +1,7 @@
 #include "src/shell/TitleScene.h"
 
 #include "engine/platform/Log.h"
+#include "src/common/TapListener.h"
 #include "src/shell/Main.h"
 #include "src/shell/MovieClass.h"
 #include "src/shell/SaveData.h"
@@ -14,13 +15,11 @@ TitleScene::TitleScene(const engine::ClipContent& layout, Main& m)
     _title = findAs<engine::Clip>("_title");
     ed_btn = findAs<engine::Clip>("ed_btn");
     if (_title) {
-        titleListener_ = _title->on(engine::EventType::Release,
-                                    [this](engine::InputEvent& e) { onTitleRelease(e); });
+        subs_.listen(_title, engine::EventType::Release,
+                     tapListener(main, [this] { titleTapped(); }));
         _title->stop();
     }
-    if (ed_btn)
-        endingListener_ = ed_btn->on(engine::EventType::Release,
-                                     [this](engine::InputEvent& e) { onEndingRelease(e); });
+    subs_.listen(ed_btn, engine::EventType::Release, tapListener(main, [this] { endingTapped(); }));
 }
 
 TitleScene::~TitleScene() {
@@ -38,9 +37,7 @@ void TitleScene::_start() {
 }
 
 void TitleScene::_remove() {
-    if (_title) _title->listeners.remove(titleListener_);
-    if (ed_btn) ed_btn->listeners.remove(endingListener_);
-    titleListener_ = endingListener_ = 0;
+    subs_.reset();
     if (movie) {
         movie->_remove();
         movie->removeFromParent();
@@ -113,9 +110,7 @@ void TitleScene::movie_skiped() {
     hidePlayer();
 }
 
-void TitleScene::onTitleRelease(engine::InputEvent& e) {
-    if (!main.isTap(e)) return;
-    main.clickSE();
+void TitleScene::titleTapped() {
     if (opB_playFlg)
         play_op(2);
     else {
@@ -124,8 +119,6 @@ void TitleScene::onTitleRelease(engine::InputEvent& e) {
     }
 }
 
-void TitleScene::onEndingRelease(engine::InputEvent& e) {
-    if (!main.isTap(e)) return;
-    main.clickSE();
+void TitleScene::endingTapped() {
     if (MovieClass* player = showPlayer()) player->play_movie("Ending", true);
 }

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/anim/Subscriptions.h"
 #include "engine/display/Clip.h"
 #include "engine/platform/KeyValueStore.h"
 #include "src/shell/TopScene.h"
@@ -39,14 +40,13 @@ class TitleScene : public TopScene {
     bool opB_playFlg = false;
 
   private:
-    void onTitleRelease(engine::InputEvent& e);
-    void onEndingRelease(engine::InputEvent& e);
+    void titleTapped();
+    void endingTapped();
     // Makes the player on first use and puts it on top at (0, 0), shown; null when the
     // layouts lack it.
     MovieClass* showPlayer();
     void hidePlayer();
     int readFlag(const char* key) const;
 
-    engine::ListenerId titleListener_ = 0;
-    engine::ListenerId endingListener_ = 0;
+    engine::Subscriptions subs_;
 };

@@ -16,7 +16,7 @@
 // list), standing on a waypoint of the floor ("floor_0" at the door, "front_pt" at the counter).
 inline std::shared_ptr<Customer> placeFigure(GameHarness& h, FrontScene& f, int tableNo,
                                              const std::string& waypoint) {
-    auto c = h.main().library().createWith<Customer>("Customer", f, h.main());
+    auto c = h.main().library().createWith<Customer>("Customer", f, h.main().services());
     f.arrivals().cusArray.push_back(c);
     c->setTableNo(tableNo);
     addBelowDoor(f, c, f._autoDoor.get());

@@ -18,11 +18,9 @@ namespace {
 
 using engine::Value;
 
-// Installs a seeded random source for one test and takes it away afterwards.
+// A seeded random source for one test.
 class MyUtilTest : public ::testing::Test {
   protected:
-    void SetUp() override { MyUtil::install(&random_, nullptr); }
-    void TearDown() override { MyUtil::install(nullptr, nullptr); }
     engine::RandomSource random_{12345};
 };
 
@@ -96,15 +94,15 @@ TEST(MyUtilMoney, Split3degitNumber) {
 
 TEST_F(MyUtilTest, XGetRandomCoversBothEndsAndNothingElse) {
     std::map<int, int> seen;
-    for (int i = 0; i < 6000; ++i) ++seen[MyUtil::xGetRandom(5, 10)];
+    for (int i = 0; i < 6000; ++i) ++seen[MyUtil::xGetRandom(random_, 5, 10)];
     ASSERT_EQ(seen.size(), 6u);
     for (int v = 5; v <= 10; ++v) {
         EXPECT_GT(seen[v], 800) << v;  // about 1000 each
         EXPECT_LT(seen[v], 1200) << v;
     }
-    for (int i = 0; i < 100; ++i) EXPECT_EQ(MyUtil::xGetRandom(1, 1), 1);
+    for (int i = 0; i < 100; ++i) EXPECT_EQ(MyUtil::xGetRandom(random_, 1, 1), 1);
     for (int i = 0; i < 100; ++i) {
-        int v = MyUtil::xGetRandom(-3, -1);
+        int v = MyUtil::xGetRandom(random_, -3, -1);
         EXPECT_GE(v, -3);
         EXPECT_LE(v, -1);
     }
@@ -119,11 +117,9 @@ TEST(MyUtilRandom, XGetRandomUsesThePlatformDraw) {
         for (const Case& c : cases) {
             engine::RandomSource probe(seed), src(seed);
             double r = probe.next();
-            MyUtil::install(&src, nullptr);
-            EXPECT_EQ(MyUtil::xGetRandom(c.lo, c.hi),
+            EXPECT_EQ(MyUtil::xGetRandom(src, c.lo, c.hi),
                       c.lo + static_cast<int>(std::floor(r * (c.hi - c.lo + 1))));
         }
-    MyUtil::install(nullptr, nullptr);
 }
 
 TEST_F(MyUtilTest, ShuffleKeepsElementsAndLeavesItsInputAlone) {
@@ -131,7 +127,7 @@ TEST_F(MyUtilTest, ShuffleKeepsElementsAndLeavesItsInputAlone) {
     Value before = input.clone();
     bool reordered = false;
     for (int i = 0; i < 20; ++i) {
-        Value out = MyUtil::shuffle(input);
+        Value out = MyUtil::shuffle(random_, input);
         EXPECT_EQ(input, before);
         ASSERT_EQ(out.asList()->size(), 10u);
         EXPECT_NE(out.asList(), input.asList());
@@ -143,10 +139,10 @@ TEST_F(MyUtilTest, ShuffleKeepsElementsAndLeavesItsInputAlone) {
     }
     EXPECT_TRUE(reordered);
 
-    EXPECT_TRUE(MyUtil::shuffle(Value::list()).asList()->empty());
-    EXPECT_TRUE(MyUtil::shuffle(std::vector<int>{}).empty());
+    EXPECT_TRUE(MyUtil::shuffle(random_, Value::list()).asList()->empty());
+    EXPECT_TRUE(MyUtil::shuffle(random_, std::vector<int>{}).empty());
     std::vector<int> v = {1, 2, 3};
-    std::vector<int> out = MyUtil::shuffle(v);
+    std::vector<int> out = MyUtil::shuffle(random_, v);
     EXPECT_EQ(v, (std::vector<int>{1, 2, 3}));
     std::sort(out.begin(), out.end());
     EXPECT_EQ(out, v);
@@ -154,7 +150,7 @@ TEST_F(MyUtilTest, ShuffleKeepsElementsAndLeavesItsInputAlone) {
 
 TEST_F(MyUtilTest, ShuffleIsUniformOverOrders) {
     std::map<std::vector<int>, int> orders;
-    for (int i = 0; i < 6000; ++i) ++orders[MyUtil::shuffle(std::vector<int>{1, 2, 3})];
+    for (int i = 0; i < 6000; ++i) ++orders[MyUtil::shuffle(random_, std::vector<int>{1, 2, 3})];
     ASSERT_EQ(orders.size(), 6u);
     for (const auto& [order, n] : orders) {
         EXPECT_GT(n, 800);
@@ -226,18 +222,17 @@ TEST(MyUtilSortY, OrdersByYUsingOnlyTheObjectsSlots) {
 
 TEST(MyUtilSortY, OneCallGivesTheFullOrderForEveryArrangement) {
     engine::RandomSource rnd(99);
-    MyUtil::install(&rnd, nullptr);
     for (int round = 0; round < 300; ++round) {
-        int n = MyUtil::xGetRandom(1, 9);
+        int n = MyUtil::xGetRandom(rnd, 1, 9);
         std::vector<double> ys;
-        for (int i = 0; i < n; ++i) ys.push_back(MyUtil::xGetRandom(0, 5) * 10);
+        for (int i = 0; i < n; ++i) ys.push_back(MyUtil::xGetRandom(rnd, 0, 5) * 10);
         Stack s(ys);
         std::vector<engine::DisplayPtr> objs, others;
-        for (auto& k : s.kids) (MyUtil::xGetRandom(0, 2) ? objs : others).push_back(k);
+        for (auto& k : s.kids) (MyUtil::xGetRandom(rnd, 0, 2) ? objs : others).push_back(k);
         std::map<const engine::DisplayObject*, int> otherSlots;
         for (auto& o : others) otherSlots[o.get()] = s.box->getChildIndex(o.get());
 
-        MyUtil::sortY(MyUtil::shuffle(objs), *s.box);
+        MyUtil::sortY(MyUtil::shuffle(rnd, objs), *s.box);
 
         for (auto& [o, slot] : otherSlots) EXPECT_EQ(s.box->getChildIndex(o), slot);
         double lastY = -1;
@@ -247,7 +242,6 @@ TEST(MyUtilSortY, OneCallGivesTheFullOrderForEveryArrangement) {
             lastY = c->y;
         }
     }
-    MyUtil::install(nullptr, nullptr);
 }
 
 TEST(MyUtilSortY, LeavesObjectsInOrderWhereTheyAre) {
@@ -290,15 +284,12 @@ struct RecordingBrowser : engine::BrowserOpener {
 };
 
 TEST(MyUtilWeb, OpensThroughThePlatformAndIgnoresFailures) {
-    MyUtil::install(nullptr, nullptr);
-    MyUtil::webOpen("http://example.invalid/");  // no opener: nothing happens
+    MyUtil::webOpen(nullptr, "http://example.invalid/");  // no opener: nothing happens
     RecordingBrowser b;
-    MyUtil::install(nullptr, &b);
-    MyUtil::webOpen("http://example.invalid/a?x=1&y=2");
+    MyUtil::webOpen(&b, "http://example.invalid/a?x=1&y=2");
     EXPECT_EQ(b.opened, std::vector<std::string>{"http://example.invalid/a?x=1&y=2"});
     b.fail = true;
-    EXPECT_NO_THROW(MyUtil::webOpen("http://example.invalid/b"));
-    MyUtil::install(nullptr, nullptr);
+    EXPECT_NO_THROW(MyUtil::webOpen(&b, "http://example.invalid/b"));
 }
 
 }  // namespace

@@ -272,3 +272,50 @@ TEST_F(DispatchFixture, QueuedSamplesWaitForTheInputPhase) {
     input.dispatchQueued();
     EXPECT_EQ(presses, 2);
 }
+
+TEST_F(DispatchFixture, TapLimitsAreInclusiveAndMeasuredFromThePress) {
+    struct Case {
+        double dx, dy;
+        int64_t ms;
+        bool tap;
+    } cases[] = {
+        {0, 0, 0, true},    {30, 0, 500, true},  {18, 24, 500, true},      {30.01, 0, 0, false},
+        {0, 0, 501, false}, {0, -30, 499, true}, {21.22, 21.22, 0, false},
+    };
+    std::vector<bool> seen;
+    for (EventType t : {EventType::Release, EventType::Click})
+        stage->on(t, [&](InputEvent& e) { seen.push_back(e.tap); });
+    for (const Case& c : cases) {
+        seen.clear();
+        int64_t t0 = 10000;
+        input.dispatch(down(130, 130, t0));
+        input.dispatch(up(130 + c.dx, 130 + c.dy, t0 + c.ms));
+        // The Click, when the release stays on the button, carries the same verdict.
+        ASSERT_FALSE(seen.empty()) << c.dx << "," << c.dy;
+        for (bool tap : seen)
+            EXPECT_EQ(tap, c.tap) << c.dx << "," << c.dy << " after " << c.ms << " ms";
+    }
+}
+
+TEST_F(DispatchFixture, TapIsJudgedAgainstTheLastPressAnywhere) {
+    std::vector<bool> taps;
+    stage->on(EventType::Release, [&](InputEvent& e) { taps.push_back(e.tap); });
+    stage->on(EventType::Press, [&](InputEvent& e) { taps.push_back(e.tap); });
+    // No press yet: judged against the origin at time 0.
+    input.dispatch(up(10, 10, 0));
+    input.dispatch(up(0, 0, 501));
+    // A press on nothing counts; the press itself is never a tap.
+    input.dispatch(down(600, 600, 1000));
+    input.dispatch(up(610, 605, 1100));
+    // A second release still measures from that press.
+    input.dispatch(up(600, 600, 1600));
+    input.dispatch(up(600, 600, 1501));
+    EXPECT_EQ(taps, (std::vector<bool>{true, false, false, true, false, false}));
+    // The limits are settings.
+    input.setTapRule({5, 100});
+    taps.clear();
+    input.dispatch(down(0, 0, 2000));
+    input.dispatch(up(6, 0, 2000));
+    input.dispatch(up(5, 0, 2100));
+    EXPECT_EQ(taps, (std::vector<bool>{false, false, true}));
+}

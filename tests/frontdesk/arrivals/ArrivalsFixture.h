@@ -91,8 +91,7 @@ class ArrivalsDay : public ::testing::Test {
     void useEncounterList(const std::string& row) {
         TextMasta t = h.main().textMasta;
         t["encountMasta"] = row;
-        realTables = std::move(h.main()._tables);
-        h.main()._tables = std::make_unique<Tables>(t);
+        *h.main()._tables = Tables(t);
     }
 
     // A figure of the pool that walks in now, applicant or browser, as an arrival does.
@@ -145,7 +144,6 @@ class ArrivalsDay : public ::testing::Test {
 
     GameHarness h;
     GameScene* game = nullptr;
-    std::unique_ptr<Tables> realTables;
     engine::TimerPtr clerk;
     int served = 0, introduced = 0, refused = 0;
 };

@@ -221,7 +221,7 @@ TEST_F(ArrivalsDay, AboutHalfTheArrivalsAreApplicantsUntilSomeoneWaits) {
         size_t waiting;
         double low, high;  // the share of applicants expected
     } cases[] = {{0, 0.44, 0.54}, {1, 0.20, 0.29}, {2, 0.02, 0.07}, {5, 0.02, 0.07}};
-    auto stand = h.main().library().createWith<Customer>("Customer", f, h.main());
+    auto stand = h.main().library().createWith<Customer>("Customer", f, h.main().services());
     for (const Case& c : cases) {
         f.arrivals().waitingArray.assign(c.waiting, stand);
         int applicants = 0;
@@ -269,7 +269,7 @@ TEST_F(ArrivalsDay, PauseHoldsWalkersAndResumeLetsThemGoOn) {
 TEST_F(ArrivalsDay, OnlyTheDoorwayIsOnTheSensor) {
     FrontScene& f = openDay();
     f.arrivals().encountTable.clear();
-    auto c = h.main().library().createWith<Customer>("Customer", f, h.main());
+    auto c = h.main().library().createWith<Customer>("Customer", f, h.main().services());
     c->setTableNo(3);
     f.addChild(c);
     auto standAt = [&](const std::string& name, bool seated) {

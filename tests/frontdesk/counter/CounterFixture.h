@@ -65,7 +65,7 @@ class CounterTest : public ::testing::Test, public CustomerHost {
         s.record["tutorialEndFlg"] = engine::Value(1);
         h = std::make_unique<GameHarness>(s);
         ASSERT_TRUE(h->waitLoaded());
-        h->main()._tables = std::make_unique<Tables>(counterTables());
+        *h->main()._tables = Tables(counterTables());
         h->main().toGame();
         ASSERT_TRUE(h->waitLoaded());
         game = h->main().gameScene.get();
@@ -106,8 +106,8 @@ class CounterTest : public ::testing::Test, public CustomerHost {
         ASSERT_TRUE(pop);
         pop->visible = false;
         floor->addChild(pop);
-        drop = std::make_unique<PitfallDrop>(*hole, staff, m, [this] { busy = false; });
-        hole->_init(*drop, m);
+        drop = std::make_unique<PitfallDrop>(*hole, staff, m.services(), [this] { busy = false; });
+        hole->_init(*drop, m.services());
         hole->setSkin(1);
         ServiceOwner owner;
         owner.state = &game->state;
@@ -126,7 +126,7 @@ class CounterTest : public ::testing::Test, public CustomerHost {
 
     // A seeker standing before the counter, drawn behind the counter dialog.
     std::shared_ptr<Customer> seeker(int tableNo) {
-        auto c = h->main().library().createWith<Customer>("Customer", *this, h->main());
+        auto c = h->main().library().createWith<Customer>("Customer", *this, h->main().services());
         c->setTableNo(tableNo);
         c->x = 236;
         c->y = 806;

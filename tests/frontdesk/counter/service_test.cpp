@@ -28,7 +28,7 @@ TEST_F(CounterTest, TheTalkSaysTheReasonThenTheWishAndOpensTheChooser) {
     open(1, kSeven);
     EXPECT_TRUE(pop->isServicing());
     EXPECT_FALSE(chooser().visible);
-    EXPECT_DOUBLE_EQ(chooser().x, KyujinInterFace::OFF_SCREEN_X);
+    EXPECT_DOUBLE_EQ(chooser().x, Popup::PARK_X);
     EXPECT_EQ(talk().talkBox->charName(), "陈小明");
     EXPECT_EQ(talk().talkBox->talkNaiyou(), "公司倒闭了。\r想重新开始。");
     EXPECT_EQ(talk().faceContainer->numChildren(), 1);

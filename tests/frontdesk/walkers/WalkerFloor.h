@@ -33,7 +33,7 @@ class WalkerFloor : public CustomerHost {
     }
 
     std::shared_ptr<Customer> make(int tableNo = 3) {
-        auto c = h.main().library().createWith<Customer>("Customer", *this, h.main());
+        auto c = h.main().library().createWith<Customer>("Customer", *this, h.main().services());
         c->setTableNo(tableNo);
         floor->addChild(c);
         figures.push_back(c);

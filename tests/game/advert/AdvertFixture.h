@@ -64,8 +64,7 @@ class AdvertTest : public ::testing::Test {
         h = std::make_unique<GameHarness>(s);
         ASSERT_TRUE(h->waitLoaded());
         if (smallTables) {
-            realTables = std::move(h->main()._tables);
-            h->main()._tables = std::make_unique<Tables>(advertTables());
+            *h->main()._tables = Tables(advertTables());
         }
         h->main().toGame();
         ASSERT_TRUE(h->waitLoaded());
@@ -170,7 +169,6 @@ class AdvertTest : public ::testing::Test {
     void screenshot(const std::string& file) { EXPECT_TRUE(h->shot(file)); }
 
     std::unique_ptr<GameHarness> h;
-    std::unique_ptr<Tables> realTables;
     GameScene* game = nullptr;
     std::shared_ptr<Senden_pop> senden;
     std::shared_ptr<Stock_pop> stock;

@@ -38,9 +38,7 @@ class GameStateTest : public ::testing::Test {
         GameHarness::Setup s;
         s.record = std::move(record);
         h = std::make_unique<GameHarness>(s);
-        // The shell's own tables stay alive: scenes made earlier may hold them.
-        realTables = std::move(h->main()._tables);
-        h->main()._tables = std::make_unique<Tables>(stateTables());
+        *h->main()._tables = Tables(stateTables());
         h->main().toGame();
         return *h->main().gameScene;
     }

@@ -14,13 +14,6 @@ using engine::Point;
 
 namespace {
 
-engine::InputEvent releaseAt(Point p) {
-    engine::InputEvent e;
-    e.type = engine::EventType::Release;
-    e.stagePoint = p;
-    return e;
-}
-
 GameHarness::Setup notStarted() {
     GameHarness::Setup s;
     s.start = false;
@@ -38,42 +31,6 @@ int framesUntilLoaded(GameHarness& h) {
 }
 
 }  // namespace
-
-TEST(TapGuard, DistanceAndTimeLimitsAreInclusive) {
-    GameHarness h;
-    struct Case {
-        double dx, dy, ms;
-        bool tap;
-    } cases[] = {
-        {0, 0, 0, true},    {30, 0, 500, true},  {18, 24, 500, true},      {30.01, 0, 0, false},
-        {0, 0, 501, false}, {0, -30, 499, true}, {21.22, 21.22, 0, false},
-    };
-    for (const Case& c : cases) {
-        Main& m = h.main();
-        m._downX = 100;
-        m._downY = 200;
-        m.downTimer = h.clock->millis();
-        h.clock->advanceMillis(c.ms);
-        EXPECT_EQ(m.isTap(releaseAt({100 + c.dx, 200 + c.dy})), c.tap)
-            << c.dx << "," << c.dy << " after " << c.ms << " ms";
-    }
-}
-
-TEST(TapGuard, ARealPressIsRecordedAndAReleaseWithoutOneIsJudgedAgainstTheOrigin) {
-    GameHarness h(notStarted());
-    ASSERT_TRUE(h.app->start());
-    // No press yet: judged against (0, 0) at time 0.
-    EXPECT_TRUE(h.main().isTap(releaseAt({10, 10})));
-    h.clock->advanceMillis(501);
-    EXPECT_FALSE(h.main().isTap(releaseAt({0, 0})));
-
-    h.waitLoaded();
-    h.press({200, 300});
-    EXPECT_DOUBLE_EQ(h.main()._downX, 200);
-    EXPECT_DOUBLE_EQ(h.main()._downY, 300);
-    EXPECT_EQ(h.main().downTimer, h.clock->millis());
-    EXPECT_TRUE(h.main().isTap(releaseAt({210, 305})));
-}
 
 TEST(LoadingGate, ClosesItsWindowAtHalfTheFrameRateTimesSevenTenths) {
     struct Case {

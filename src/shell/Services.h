@@ -1,0 +1,29 @@
+#pragma once
+
+namespace engine {
+class Scheduler;
+class SymbolLibrary;
+class RandomSource;
+class HttpClient;
+class BrowserOpener;
+class KeyValueRecord;
+}  // namespace engine
+class Tables;
+class BitMapMasta;
+class MainSound;
+
+// What scenes and dialogs use of the running game, handed to them at _init instead of being
+// reached through Main. Main builds it once its tables are read and keeps it for the run; the
+// objects it names live as long as Main. The pointers are null when the platform has no such
+// service (no save store, no network, no browser).
+struct Services {
+    engine::Scheduler& scheduler;
+    const engine::SymbolLibrary& library;
+    const Tables& tables;
+    BitMapMasta& bitmaps;
+    MainSound& sound;
+    engine::RandomSource& random;
+    engine::KeyValueRecord* so = nullptr;
+    engine::HttpClient* http = nullptr;
+    engine::BrowserOpener* browser = nullptr;
+};
