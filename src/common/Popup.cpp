@@ -18,6 +18,11 @@ void Popup::attach(Services& services, Owner owner) {
     owner_ = std::move(owner);
 }
 
+void Popup::detach() {
+    subs_.reset();
+    owner_ = {};
+}
+
 void Popup::open(engine::Point at) {
     x = at.x;
     y = at.y;

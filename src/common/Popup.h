@@ -40,6 +40,9 @@ class Popup : public engine::Clip {
     // A second call (a new game) takes back what the dialog had subscribed to.
     void attach(Services& services, Owner owner = {});
     bool attached() const { return services_ != nullptr; }
+    // Its screen is going: takes back every subscription and forgets the owner, so nothing of
+    // the dialog runs any more (the services stay, for a dialog that is attached again).
+    void detach();
     Services& services() const { return *services_; }
 
     void open(engine::Point at = {0, 0});

@@ -100,8 +100,9 @@ void OfficeScene::_init(GameState& gameState, Main& m, GameLinks gameLinks) {
     if (eigyou_btn) eigyou_btn->y += edge;
     if (_header) _header->y -= edge;
 
-    // DIALOG SEAM: repayment, slush money, roulette, renovation, advertising, stock list and
-    // the warning are wired here, in that order, with _init(*this) once their classes exist.
+    // Each dialog is wired here and registered in dialogs_ under its layout name, in this
+    // order: repayment, slush money, roulette, renovation, advertising, stock list, warning.
+    // The menu buttons and the start button open them by name; _remove lets go of them all.
     AdvertOwner advert;
     advert.state = state;
     advert.main = main;
@@ -111,11 +112,15 @@ void OfficeScene::_init(GameState& gameState, Main& m, GameLinks gameLinks) {
     };
     advert.sendenClose = [this] { sendenClose(); };
     advert.childClose = [this] { childClose(); };
-    advert.openStockList = [this] {
-        if (auto list = std::dynamic_pointer_cast<Stock_pop>(stock_pop)) list->_start();
-    };
-    if (auto senden = findAs<Senden_pop>("senden_pop")) senden->_init(advert);
-    if (auto list = std::dynamic_pointer_cast<Stock_pop>(stock_pop)) list->_init(advert);
+    advert.openStockList = [this] { openDialog("_stp"); };
+    if (auto senden = findAs<Senden_pop>("senden_pop")) {
+        senden->_init(advert);
+        dialogs_.add("senden_pop", senden, [](Popup& p) { static_cast<Senden_pop&>(p)._start(); });
+    }
+    if (auto list = std::dynamic_pointer_cast<Stock_pop>(stock_pop)) {
+        list->_init(advert);
+        dialogs_.add("_stp", list, [](Popup& p) { static_cast<Stock_pop&>(p)._start(); });
+    }
 
     resetPc();
     listen(self(), engine::EventType::Move, [this](engine::InputEvent& e) {
@@ -213,7 +218,9 @@ void OfficeScene::_remove() {
         cursorTw->clearOnComplete();
         if (cursorTw->isPlaying()) cursorTw->stop();
     }
-    // DIALOG SEAM: the roulette, the repayment call and the review prompt get _remove() here.
+    // A dialog with more to stop than its subscriptions (the roulette, the repayment call,
+    // the review prompt) registers its _remove with the table.
+    dialogs_.removeAll();
 }
 
 // --- the PC ---
@@ -339,19 +346,7 @@ void OfficeScene::setDimmed(const engine::DisplayPtr& obj, bool dim) {
 }
 
 bool OfficeScene::openDialog(const std::string& name) {
-    // DIALOG SEAM: the dialog placed under this name gets its _start() here once it exists
-    // (the repayment call is first placed at (0, 0) and shown).
-    if (name == "senden_pop") {
-        auto senden = findAs<Senden_pop>(name);
-        if (senden) senden->_start();
-        return senden != nullptr;
-    }
-    if (name == "_stp") {
-        auto list = std::dynamic_pointer_cast<Stock_pop>(stock_pop);
-        if (list) list->_start();
-        return list != nullptr;
-    }
-    return false;
+    return dialogs_.open(name);
 }
 
 void OfficeScene::pushMenu(Menu m, engine::InputEvent& e) {

@@ -13,6 +13,7 @@
 #include "engine/display/Clip.h"
 #include "engine/display/ColorTransform.h"
 #include "engine/display/TextField.h"
+#include "src/common/DialogTable.h"
 #include "src/game/GameLinks.h"
 #include "src/game/GameState.h"
 
@@ -57,6 +58,8 @@ class OfficeScene : public engine::Clip {
     bool check_tutorial(const std::string& frameString, std::function<void()> endFunc = {});
     void tutorial_end();
     void toFront(int boostRank = 0);
+    // Opens an office dialog by its layout name; false when none is registered under it.
+    bool openDialog(const std::string& name);
     // The office's one way to spend: takes the money (no check), rings and shows the bills.
     void payMoney(double val);
 
@@ -121,13 +124,12 @@ class OfficeScene : public engine::Clip {
     void pushEigyou(engine::InputEvent& e);
     void pushSound(engine::InputEvent& e);
     void setDimmed(const engine::DisplayPtr& obj, bool dim);
-    // Opens an office dialog by its layout name; false when the office has none yet.
-    bool openDialog(const std::string& name);
 
     engine::TextFieldPtr day_txt, debt_txt, money_txt, flash_txt;
     std::shared_ptr<engine::Clip> gauge, hyokaIcon, warnMC, flashMC, billEffect;
     engine::DisplayPtr masker, setting_btn;
     engine::Subscriptions subs_;
+    DialogTable dialogs_;  // the office's dialogs by layout name
     engine::Signal::Connection stateChanged_;
     int headerDraws_ = 0;
 };

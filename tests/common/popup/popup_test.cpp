@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/display/Shape.h"
+#include "src/common/DialogTable.h"
 #include "src/common/Popup.h"
 #include "support/GameHarness.h"
 
@@ -174,4 +175,37 @@ TEST_F(PopupTest, ADialogDestroyedWhileOpenNeverRunsAHandlerAfterwards) {
     EXPECT_EQ(counts.completions, 0);
     EXPECT_EQ(counts.timers, 0);
     EXPECT_FALSE(ok->listeners.has(engine::EventType::Release));
+}
+
+TEST_F(PopupTest, ATableOpensItsDialogsByNameAndLetsGoOfThemAll) {
+    auto first = make();
+    auto second = make({});
+    DialogTable table;
+    int removed = 0;
+    table.add("first_pop", first);
+    table.add(
+        "second_pop", second,
+        [](Popup& p) {
+            p.open({50, 60});
+        },
+        [&removed](Popup&) { ++removed; });
+    table.add("missing_pop", nullptr);
+    EXPECT_EQ(table.size(), 2u);
+
+    EXPECT_FALSE(table.open("missing_pop"));
+    EXPECT_FALSE(table.open("hensai_pop"));
+    EXPECT_TRUE(table.open("second_pop"));
+    EXPECT_DOUBLE_EQ(second->x, 50);
+    EXPECT_TRUE(table.open("first_pop"));
+    EXPECT_EQ(first->currentLabel(), "openFrame");
+    h.step(3);
+
+    table.removeAll();
+    EXPECT_EQ(removed, 1);
+    EXPECT_EQ(table.size(), 0u);
+    EXPECT_FALSE(table.open("first_pop"));
+    // Both dialogs stay on the stage, but their buttons no longer act.
+    h.tap(centre(first->ok_btn));
+    EXPECT_EQ(counts.oks, 0);
+    EXPECT_FALSE(first->ok_btn->listeners.has(engine::EventType::Release));
 }
