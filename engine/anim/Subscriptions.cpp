@@ -34,6 +34,10 @@ TimerPtr Subscriptions::after(Timers& timers, double seconds, std::function<void
     return t;
 }
 
+void Subscriptions::keep(Signal::Connection connection) {
+    connections_.push_back(std::move(connection));
+}
+
 void Subscriptions::reset() {
     // Cut the callbacks off first: whatever runs below can no longer reach the owner.
     alive_ = std::make_shared<int>(0);
@@ -48,6 +52,7 @@ void Subscriptions::reset() {
     frames_.clear();
     tweens_.clear();
     timers_.clear();
+    connections_.clear();  // each disconnects as it goes
 }
 
 }  // namespace engine

@@ -6,14 +6,15 @@
 #include <vector>
 
 #include "engine/anim/Scheduler.h"
+#include "engine/anim/Signal.h"
 #include "engine/display/DisplayObject.h"
 
 namespace engine {
 
 // Holds what an object has subscribed to — touch listeners, per-frame handlers, tween
-// completions and timers — and takes all of it back when reset or destroyed. Every callback
-// it hands out is also cut off from its handler at that moment, so a callback already copied
-// by a dispatch in flight never runs once its owner is gone.
+// completions, timers and signal connections — and takes all of it back when reset or destroyed.
+// Every callback it hands out is also cut off from its handler at that moment, so a callback
+// already copied by a dispatch in flight never runs once its owner is gone.
 //
 // The scheduler given to everyFrame() and the timers given to after() must outlive the
 // holder (or its next reset); targets and tweens may go first.
@@ -33,12 +34,15 @@ class Subscriptions {
     void onComplete(const TweenPtr& tween, std::function<void()> fn);
     // A one-shot timer, started now; stopped on reset.
     TimerPtr after(Timers& timers, double seconds, std::function<void()> fn);
+    // A signal connection, disconnected on reset.
+    void keep(Signal::Connection connection);
 
     // Removes everything taken so far; the holder can be used again.
     void reset();
     // How many subscriptions are held.
     size_t size() const {
-        return listeners_.size() + frames_.size() + tweens_.size() + timers_.size();
+        return listeners_.size() + frames_.size() + tweens_.size() + timers_.size() +
+               connections_.size();
     }
 
   private:
@@ -67,6 +71,7 @@ class Subscriptions {
     std::vector<FrameHandler> frames_;
     std::vector<Completion> tweens_;
     std::vector<std::weak_ptr<Timer>> timers_;
+    std::vector<Signal::Connection> connections_;
 };
 
 }  // namespace engine

@@ -94,7 +94,7 @@ void OfficeScene::_init(GameState& gameState, Main& m, GameLinks gameLinks) {
     main = &m;
     services = &m.services();
     so = services->so;
-    stateChanged_ = state->onChange([this] { header_reload(); });
+    subs_.keep(state->onChange([this] { header_reload(); }));
 
     double edge = main->edgeShift();
     if (eigyou_btn) eigyou_btn->y += edge;
@@ -213,7 +213,6 @@ void OfficeScene::_start(bool fromFront) {
 
 void OfficeScene::_remove() {
     subs_.reset();
-    stateChanged_.reset();
     if (cursorTw) {
         cursorTw->clearOnComplete();
         if (cursorTw->isPlaying()) cursorTw->stop();

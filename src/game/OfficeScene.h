@@ -130,6 +130,5 @@ class OfficeScene : public engine::Clip {
     engine::DisplayPtr masker, setting_btn;
     engine::Subscriptions subs_;
     DialogTable dialogs_;  // the office's dialogs by layout name
-    engine::Signal::Connection stateChanged_;
     int headerDraws_ = 0;
 };

@@ -18,10 +18,11 @@ struct SubscriptionsFixture : ::testing::Test {
     InputDispatcher input{*stage};
     std::shared_ptr<Shape> button = std::make_shared<Shape>();
     std::shared_ptr<PropertyTween> tween;
+    Signal changed;
 
     struct Owner {
         Subscriptions subs;
-        int releases = 0, frames = 0, completions = 0, timers = 0;
+        int releases = 0, frames = 0, completions = 0, timers = 0, signals = 0;
     };
 
     SubscriptionsFixture() {
@@ -36,12 +37,14 @@ struct SubscriptionsFixture : ::testing::Test {
         o.subs.everyFrame(sched, [&o] { ++o.frames; });
         o.subs.onComplete(tween, [&o] { ++o.completions; });
         o.subs.after(sched.timers(), 0.05, [&o] { ++o.timers; });
+        o.subs.keep(changed.connect([&o] { ++o.signals; }));
         tween->play();
     }
     void tapAndRun() {
         input.dispatch({RawPointer::Kind::Down, {10, 10}, 0});
         input.dispatch({RawPointer::Kind::Up, {10, 10}, 10});
         for (int i = 0; i < 10; ++i) sched.runFrame(1.0 / 30);
+        changed.emit();
     }
 };
 
@@ -50,12 +53,13 @@ struct SubscriptionsFixture : ::testing::Test {
 TEST_F(SubscriptionsFixture, WhileHeldEveryKindRuns) {
     Owner o;
     subscribeAll(o);
-    EXPECT_EQ(o.subs.size(), 4u);
+    EXPECT_EQ(o.subs.size(), 5u);
     tapAndRun();
     EXPECT_EQ(o.releases, 1);
     EXPECT_EQ(o.frames, 10);
     EXPECT_EQ(o.completions, 1);
     EXPECT_EQ(o.timers, 1);
+    EXPECT_EQ(o.signals, 1);
 }
 
 TEST_F(SubscriptionsFixture, AnOwnerDestroyedLeavesNothingBehindThatCouldReachIt) {
@@ -66,6 +70,7 @@ TEST_F(SubscriptionsFixture, AnOwnerDestroyedLeavesNothingBehindThatCouldReachIt
     EXPECT_FALSE(button->listeners.has(EventType::Release));
     EXPECT_EQ(sched.frameHandlerCount(), 0u);
     EXPECT_EQ(sched.timers().runningCount(), 0u);
+    EXPECT_EQ(changed.size(), 0u);
     tapAndRun();  // the tween still ends; nothing of the owner runs
     EXPECT_FALSE(tween->isPlaying());
 }
