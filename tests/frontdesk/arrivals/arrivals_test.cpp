@@ -354,7 +354,6 @@ TEST_F(ArrivalsDay, TheNextDayStartsWithAnEmptyFloor) {
     EXPECT_EQ(figures, 0) << "torn down and taken off the floor";
 }
 
-
 // A seeker refused at 23:59 falls while an applicant waits on a chair. The clock reaches
 // midnight during the fall and the force-out hides the waiting applicant; when the trap door
 // closes and frees the counter, nobody is called from the chairs any more: no talk opens at
