@@ -27,6 +27,10 @@ struct ScriptStep {
 // A parsed script. Errors read "line N: what is wrong"; a script with errors should not run.
 class InputScript {
   public:
+    // The most frames one wait (or a screenshot's frame number) may name: far more than a
+    // run lasts, and small enough that the frame counts never overflow.
+    static constexpr int kMaxFrames = 100000000;
+
     static InputScript parse(std::string_view text, std::vector<std::string>& errors);
     // Reads and parses a file; errors are prefixed with the file name.
     static bool load(const std::string& file, InputScript& out, std::vector<std::string>& errors);
