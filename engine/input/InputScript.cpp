@@ -236,7 +236,8 @@ InputScriptPlayer::FrameActions InputScriptPlayer::beforeFrame(InputDispatcher& 
 }
 
 bool InputScriptPlayer::finished() const {
-    return next_ >= script_.steps().size() && pending_.empty();
+    // A last wait counts too: it keeps the run going until the frame after it would come.
+    return next_ >= script_.steps().size() && pending_.empty() && frame_ + 1 >= resumeAt_;
 }
 
 }  // namespace engine

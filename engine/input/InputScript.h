@@ -53,7 +53,7 @@ class InputScriptPlayer {
     };
     FrameActions beforeFrame(InputDispatcher& input, const Stage& stage, int64_t nowMs);
 
-    // Every step has run and every screenshot has been handed out.
+    // Every step has run, every screenshot has been handed out and a last wait has passed.
     bool finished() const;
     // The frame of the last beforeFrame() call (the first is 1).
     int frame() const { return frame_; }

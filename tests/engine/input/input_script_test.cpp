@@ -227,3 +227,31 @@ TEST(InputScriptPlayer, AHiddenObjectIsSkippedAndNothingBeneathItIsPressed) {
     EXPECT_EQ(pressedBeneath, 0) << "a hidden button let the tap through";
     EXPECT_EQ(pressedButton, 1) << "the shown button is pressed";
 }
+
+// How many frames a run that lasts until the script is over takes: a last wait keeps it going.
+TEST(InputScriptPlayer, TheScriptIsOverOnceItsLastWaitHasPassed) {
+    struct Case {
+        const char* text;
+        int frames;
+    } cases[] = {
+        {"shot a.png", 1},
+        {"wait 0", 1},
+        {"wait 3", 3},
+        {"tap 1 1\nwait 3\ntap 2 2", 4},
+        {"tap 1 1\nwait 3\ntap 2 2\nwait 30", 33},
+        {"screenshot 5 a.png", 5},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> errors;
+        InputScriptPlayer player(InputScript::parse(c.text, errors));
+        ASSERT_TRUE(errors.empty()) << c.text;
+        auto stage = std::make_shared<Stage>();
+        InputDispatcher input(*stage);
+        int frames = 0;
+        while (!player.finished() && frames < 100) {
+            player.beforeFrame(input, *stage, 0);
+            ++frames;
+        }
+        EXPECT_EQ(frames, c.frames) << c.text;
+    }
+}
