@@ -75,6 +75,9 @@ TEST_F(CommandLine, FailuresSayWhyOnStderrAndExitNonZero) {
          "velmora: cannot keep progress in the save folder \"file\": it is not a folder"},
         {"--headless --save-dir file/save", 1,
          "velmora: cannot keep progress in the save folder \"file/save\": it cannot be created"},
+        // A folder nobody may write in, not even the administrator.
+        {"--headless --save-dir /proc", 1,
+         "velmora: cannot keep progress in the save folder \"/proc\": no file can be written"},
         // A run of unknown length (a script) that ends before a screenshot's frame.
         {"--headless --save-dir save --input short.txt --screenshot-at 50:late.png", 1,
          "velmora: screenshot late.png not written: the run ended after frame 3"},
