@@ -166,12 +166,10 @@ bool InputScriptPlayer::pointOf(const ScriptStep& s, const Stage& stage, Point& 
         return false;
     }
     // A hidden object takes no touch: its centre would press whatever lies there instead.
-    for (const DisplayObject* a = o.get(); a; a = a->parent()) {
-        if (!a->visible) {
-            error = "line " + std::to_string(s.line) + ": " + s.path + " is hidden" +
-                    (a == o.get() ? "" : " (inside hidden " + a->name + ")");
-            return false;
-        }
+    if (const DisplayObject* hidden = o->hiddenBy()) {
+        error = "line " + std::to_string(s.line) + ": " + s.path + " is hidden" +
+                (hidden == o.get() ? "" : " (inside hidden " + hidden->name + ")");
+        return false;
     }
     Rect b = o->getBounds(nullptr);
     if (b.empty()) {
