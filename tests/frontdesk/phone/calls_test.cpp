@@ -87,6 +87,8 @@ TEST_F(PhoneDay, TheFirstRingComesAt1715AndAMissedOneCostsTenPointsAndItsCall) {
     h->step(PhoneDesk::PHONE_LIVE_TIME);
     EXPECT_EQ(game->state.risk_point(), risk + 20);
     EXPECT_TRUE(phone->tel_yoyakuArray.empty());
+    h->step(40);  // past the hang-up's frame 29
+    EXPECT_FALSE(ring->visible) << "the second hang-up hides the ringing picture too";
 }
 
 TEST_F(PhoneDay, AMissedCallNeverLiftsTheRiskAbove100) {
