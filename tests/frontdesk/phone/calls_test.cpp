@@ -100,6 +100,18 @@ TEST_F(PhoneDay, AMissedCallNeverLiftsTheRiskAbove100) {
     EXPECT_EQ(game->state.risk_point(), 100);
 }
 
+TEST_F(PhoneDay, ARingShownByThePhoneTopicNeverHangsUpByItself) {
+    openDay({});
+    phone->tel_yoyakuArray = {{1, 1}};
+    phone->phone_call();
+    phone->PHONE_TUTORIALMODE = true;  // as when the topic announced it
+    h->step(PhoneDesk::PHONE_LIVE_TIME * 3);
+    EXPECT_EQ(phone->PHONE_STATUS, PhoneDesk::RINGING);
+    tap(front().phoneMC);
+    EXPECT_TRUE(phone->isTelling);
+    EXPECT_FALSE(phone->PHONE_TUTORIALMODE);
+}
+
 TEST_F(PhoneDay, ARingDueWhileOneRingsIsSkippedAndTheTimeOutRunsOn) {
     openDay({});
     FrontScene& f = front();
