@@ -28,7 +28,6 @@ class PitfallDrop;
 class ResultMC;
 class Arrivals;
 class CounterDesk;
-class PhoneDesk;
 
 // The front desk through one business day, 17:00 to 24:00 on the game clock. The game scene
 // makes one per day, calls _init with the game state and its links, then _start, and _remove
