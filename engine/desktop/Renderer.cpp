@@ -103,6 +103,16 @@ struct Renderer::Impl {
     std::unordered_map<std::string, TextTexture> texts;
     bool fontFailed = false;
 
+    // Off-screen pictures of the trees that meshes are textured with, drawn again the first
+    // time a frame uses them.
+    struct SourceTexture {
+        std::weak_ptr<const DisplayObject> owner;
+        SDL_Texture* tex = nullptr;
+        int w = 0, h = 0;
+        uint64_t frame = 0;
+    };
+    std::unordered_map<const DisplayObject*, SourceTexture> sources;
+
     std::vector<SDL_Vertex> verts;
     std::vector<int> indices;
 
@@ -112,6 +122,8 @@ struct Renderer::Impl {
             if (p.tex) SDL_DestroyTexture(p.tex);
         for (auto& [k, t] : texts)
             if (t.tex) SDL_DestroyTexture(t.tex);
+        for (auto& [k, t] : sources)
+            if (t.tex) SDL_DestroyTexture(t.tex);
     }
 
     void evict() {
@@ -119,6 +131,14 @@ struct Renderer::Impl {
             if (it->second.owner.expired()) {
                 if (it->second.tex) SDL_DestroyTexture(it->second.tex);
                 it = pictures.erase(it);
+            } else {
+                ++it;
+            }
+        }
+        for (auto it = sources.begin(); it != sources.end();) {
+            if (it->second.owner.expired() || frame - it->second.frame > 60) {
+                if (it->second.tex) SDL_DestroyTexture(it->second.tex);
+                it = sources.erase(it);
             } else {
                 ++it;
             }
@@ -379,6 +399,127 @@ struct Renderer::Impl {
                                int(indices.size()));
     }
 
+    // The mesh's source drawn into a target texture at about `scale` pixels a unit.
+    SDL_Texture* sourceTexture(const Mesh& mesh, double scale, const Projection& proj) {
+        const Rect& area = mesh.sourceArea;
+        if (area.w <= 0 || area.h <= 0) return nullptr;
+        scale = std::min({scale, kMaxTexture / area.w, kMaxTexture / area.h});
+        int w = std::max(1, static_cast<int>(std::ceil(area.w * scale)));
+        int h = std::max(1, static_cast<int>(std::ceil(area.h * scale)));
+        SourceTexture& e = sources[mesh.source.get()];
+        if (e.owner.lock() != mesh.source) {
+            if (e.tex) SDL_DestroyTexture(e.tex);
+            e = SourceTexture{};
+            e.owner = mesh.source;
+        }
+        if (e.tex && e.frame == frame && e.w >= w && e.h >= h) return e.tex;
+        if (e.tex && (e.w != w || e.h != h)) {
+            SDL_DestroyTexture(e.tex);
+            e.tex = nullptr;
+        }
+        if (!e.tex) {
+            e.tex =
+                SDL_CreateTexture(sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+            if (!e.tex) return nullptr;
+            SDL_SetTextureBlendMode(e.tex, SDL_BLENDMODE_BLEND);
+            e.w = w;
+            e.h = h;
+        }
+        e.frame = frame;  // set first: a source that shows itself is drawn once
+        DrawList list;
+        buildDrawList(*mesh.source, proj, list);
+        // The tree is drawn in its own units: its placement is left out.
+        const DisplayObject& src = *mesh.source;
+        Affine3 undo = Affine3::fromFlat(
+            Matrix::compose(src.x, src.y, src.scaleX, src.scaleY, src.rotation).inverted());
+        for (DrawItem& it : list.items) it.transform = undo * it.transform;
+        Viewport v;
+        v.scale = w / area.w;
+        v.offsetX = -area.x * v.scale;
+        v.offsetY = -area.y * v.scale;
+        v.outputWidth = w;
+        v.outputHeight = h;
+        SDL_Texture* previous = SDL_GetRenderTarget(sdl);
+        SDL_SetRenderTarget(sdl, e.tex);
+        SDL_RenderSetClipRect(sdl, nullptr);
+        SDL_SetRenderDrawColor(sdl, 0, 0, 0, 0);
+        SDL_RenderClear(sdl);
+        std::vector<SDL_Vertex> outerVerts = std::move(verts);
+        std::vector<int> outerIndices = std::move(indices);
+        draw(list, v);
+        verts = std::move(outerVerts);
+        indices = std::move(outerIndices);
+        SDL_SetRenderTarget(sdl, previous);
+        return e.tex;
+    }
+
+    // Appends a triangle, cut in four while a side is long in pixels (see drawTextured).
+    void addTriangle(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, int depth) {
+        auto len = [](const SDL_Vertex& p, const SDL_Vertex& q) {
+            return std::hypot(p.position.x - q.position.x, p.position.y - q.position.y);
+        };
+        if (depth < 4 && std::max({len(a, b), len(b, c), len(c, a)}) > 200) {
+            auto mid = [](const SDL_Vertex& p, const SDL_Vertex& q) {
+                auto m = [](Uint8 u, Uint8 v) { return static_cast<Uint8>((u + v + 1) / 2); };
+                return SDL_Vertex{
+                    {(p.position.x + q.position.x) / 2, (p.position.y + q.position.y) / 2},
+                    {m(p.color.r, q.color.r), m(p.color.g, q.color.g), m(p.color.b, q.color.b),
+                     m(p.color.a, q.color.a)},
+                    {(p.tex_coord.x + q.tex_coord.x) / 2, (p.tex_coord.y + q.tex_coord.y) / 2}};
+            };
+            SDL_Vertex ab = mid(a, b), bc = mid(b, c), ca = mid(c, a);
+            addTriangle(a, ab, ca, depth + 1);
+            addTriangle(ab, b, bc, depth + 1);
+            addTriangle(ca, bc, c, depth + 1);
+            addTriangle(ab, bc, ca, depth + 1);
+            return;
+        }
+        int base = static_cast<int>(verts.size());
+        verts.insert(verts.end(), {a, b, c});
+        indices.insert(indices.end(), {base, base + 1, base + 2});
+    }
+
+    void drawMesh(const DrawItem& item, const Projection& proj, const Viewport& vp) {
+        const Mesh& m = *item.mesh;
+        SDL_Texture* tex = nullptr;
+        if (m.source) {
+            tex = sourceTexture(m, pixelScale(item, proj, vp), proj);
+            if (!tex) return;
+            setClip(item, vp);
+        }
+        const ColorTransform& t = item.color;
+        const Rect& area = m.sourceArea;
+        std::vector<SDL_Vertex> corners;
+        corners.reserve(m.vertices.size());
+        for (const Mesh::Vertex& v : m.vertices) {
+            bool ok = true;
+            Point p = toPixel(item, proj, vp, v.pos, ok);
+            if (!ok) return;
+            Color c = v.color;
+            SDL_Color col{channel(((c >> 16) & 255) * t.redMultiplier + (tex ? 0 : t.redOffset)),
+                          channel(((c >> 8) & 255) * t.greenMultiplier + (tex ? 0 : t.greenOffset)),
+                          channel((c & 255) * t.blueMultiplier + (tex ? 0 : t.blueOffset)),
+                          channel((c >> 24) * item.alpha)};
+            SDL_FPoint uv{0, 0};
+            if (tex) uv = {float((v.uv.x - area.x) / area.w), float((v.uv.y - area.y) / area.h)};
+            corners.push_back({{float(p.x), float(p.y)}, col, uv});
+        }
+        verts.clear();
+        indices.clear();
+        for (size_t i = 0; i + 2 < m.indices.size(); i += 3) {
+            int a = m.indices[i], b = m.indices[i + 1], c = m.indices[i + 2];
+            int n = static_cast<int>(corners.size());
+            if (a < 0 || b < 0 || c < 0 || a >= n || b >= n || c >= n) continue;
+            addTriangle(corners[a], corners[b], corners[c], 0);
+        }
+        if (indices.empty()) return;
+        if (tex)
+            SDL_SetTextureScaleMode(tex,
+                                    item.smoothing ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+        SDL_RenderGeometry(sdl, tex, verts.data(), int(verts.size()), indices.data(),
+                           int(indices.size()));
+    }
+
     void draw(const DrawList& list, const Viewport& vp) {
         SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_BLEND);
         for (const DrawItem& item : list.items) {
@@ -400,6 +541,9 @@ struct Renderer::Impl {
                 case DrawItem::Kind::Shape:
                     drawShape(item, proj, vp);
                     break;
+                case DrawItem::Kind::Mesh:
+                    drawMesh(item, proj, vp);
+                    break;
             }
         }
         SDL_RenderSetClipRect(sdl, nullptr);
@@ -417,7 +561,7 @@ SDL_Renderer* Renderer::sdl() const {
 }
 
 size_t Renderer::cachedTextures() const {
-    return impl_->pictures.size() + impl_->texts.size();
+    return impl_->pictures.size() + impl_->texts.size() + impl_->sources.size();
 }
 
 void Renderer::render(const DisplayObject& root, const Viewport& viewport) {

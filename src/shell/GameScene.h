@@ -58,7 +58,12 @@ class GameScene : public TopScene {
     void toFront(int boostRank);
     void toOffice(bool fromFront = false);
     void pushSettingBtn();
+    void call_setting();
     void close_setting();
+    // The menu's review button. The shell's review call (which also saves and reloads the
+    // game when the player comes back from the page) is not written yet; until it is, this
+    // only opens the store review page.
+    void openReviewPage();
 
   private:
     void destroyScenes();
