@@ -144,11 +144,13 @@ void PageFlipBook::press(const InputEvent& e) {
     if (turn_ || !stage()) return;
     Point p = localPoint(e.stagePoint);
     double w = options_.pageWidth, h = options_.pageHeight, b = options_.border;
-    if (p.y < 0 || p.y > h) return;
+    if (p.y < 0 || p.y > h || p.x < -w || p.x > w) return;
+    // The border runs along a page's outer edge and its top and bottom edges.
+    bool nearTopOrBottom = p.y <= b || p.y >= h - b;
     int to;
-    if (p.x <= w && p.x >= w - b && position_ < pageCount())
+    if (p.x >= 0 && position_ < pageCount() && (p.x >= w - b || nearTopOrBottom))
         to = position_ + 2;
-    else if (p.x >= -w && p.x <= -w + b && position_ > 0)
+    else if (p.x < 0 && position_ > 0 && (p.x <= -w + b || nearTopOrBottom))
         to = position_ - 2;
     else
         return;

@@ -1,0 +1,204 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/anim/Scheduler.h"
+#include "engine/book/PageFlipBook.h"
+#include "engine/desktop/Offscreen.h"
+#include "engine/display/Shape.h"
+#include "engine/display/Stage.h"
+#include "engine/input/InputDispatcher.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr double W = 100, H = 200;
+constexpr double BX = 200, BY = 100;  // the spine's top on the stage
+
+// A page of one colour, or two: its left half in `left`, its right half in `right`.
+DisplayPtr page(Color left, Color right) {
+    auto s = std::make_shared<Shape>();
+    s->addRect({0, 0, W / 2, H}, left);
+    s->addRect({W / 2, 0, W / 2, H}, right);
+    return s;
+}
+
+struct Book : ::testing::Test {
+    StagePtr stage = std::make_shared<Stage>();
+    Scheduler scheduler{*stage};
+    InputDispatcher input{*stage};
+    std::shared_ptr<PageFlipBook> book;
+    int opened = 0, completed = 0;
+    std::vector<int> completedAt;
+    Signal::Connection a, b;
+
+    void SetUp() override {
+        PageFlipBook::Options o;
+        o.pageWidth = W;
+        o.pageHeight = H;
+        o.border = 32;
+        book = PageFlipBook::create(scheduler, o);
+        for (int i = 0; i < 6; ++i) book->addPage(page(0xFF000000 + i, 0xFF000000 + i));
+        book->x = BX;
+        book->y = BY;
+        stage->addChild(book);
+        a = book->onOpen.connect([this] { ++opened; });
+        b = book->onOpenComplete.connect([this] {
+            ++completed;
+            completedAt.push_back(book->position());
+        });
+    }
+    // A point of the book's own space on the stage.
+    static Point at(double x, double y) { return {BX + x, BY + y}; }
+    void press(Point p) { input.dispatch({RawPointer::Kind::Down, p, 0}); }
+    void move(Point p) { input.dispatch({RawPointer::Kind::Move, p, 0}); }
+    void release(Point p) { input.dispatch({RawPointer::Kind::Up, p, 0}); }
+    void frames(int n) {
+        for (int i = 0; i < n; ++i) scheduler.tick();
+    }
+    // Grabs the right-hand leaf's outer edge near the bottom and lets go at x.
+    void dragRightLeafTo(double x) {
+        press(at(W - 10, H - 10));
+        move(at(x, H - 10));
+        release(at(x, H - 10));
+    }
+};
+
+TEST_F(Book, OnlyAPressWithinTheBorderOfAPagesEdgesGrabsALeaf) {
+    press(at(W - 33, 100));  // just inside the right page, past the border
+    EXPECT_FALSE(book->isTurning());
+    release(at(W - 33, 100));
+    press(at(W + 1, 100));  // beside the page
+    EXPECT_FALSE(book->isTurning());
+    release(at(W + 1, 100));
+    press(at(W / 2, H - 31));  // the bottom edge
+    EXPECT_TRUE(book->isTurning());
+    release(at(W / 2, H - 31));
+    frames(30);
+    press(at(-W + 10, 100));  // the left edge: no left page on the closed front cover
+    EXPECT_FALSE(book->isTurning());
+    release(at(-W + 10, 100));
+    press(at(W - 31, 100));
+    EXPECT_TRUE(book->isTurning());
+}
+
+TEST_F(Book, ADraggedLeafTurnsOnlyWhenReleasedMoreThanHalfOpen) {
+    struct Case {
+        double releaseX;  // book units; the leaf's corner follows the pointer
+        bool turns;
+    };
+    for (Case c : {Case{W - 40, false}, Case{5, false}, Case{-5, true}, Case{-W + 10, true}}) {
+        SCOPED_TRACE(c.releaseX);
+        book->jumpTo(0);
+        opened = completed = 0;
+        completedAt.clear();
+        dragRightLeafTo(c.releaseX - 10);  // grabbed 10 in from the corner
+        EXPECT_TRUE(book->isTurning()) << "until it settles";
+        frames(30);
+        EXPECT_FALSE(book->isTurning());
+        EXPECT_EQ(opened, c.turns ? 1 : 0);
+        EXPECT_EQ(completedAt, std::vector<int>{c.turns ? 2 : 0}) << "once, where it rests";
+    }
+}
+
+TEST_F(Book, AnAnimatedTurnSendsOpenOnceAndNoOpenComplete) {
+    ASSERT_TRUE(book->turnTo(4));
+    EXPECT_TRUE(book->isTurning());
+    EXPECT_EQ(book->position(), 0);
+    frames(30);
+    EXPECT_FALSE(book->isTurning());
+    EXPECT_EQ(book->position(), 4);
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(completed, 0);
+}
+
+TEST_F(Book, ATurnIsRefusedDuringATurnAtTheSamePositionAndOutsideTheBook) {
+    EXPECT_FALSE(book->turnTo(0));
+    EXPECT_FALSE(book->turnTo(-2));
+    EXPECT_FALSE(book->turnTo(8));
+    ASSERT_TRUE(book->turnTo(2));
+    EXPECT_FALSE(book->turnTo(4));
+    frames(30);
+    EXPECT_EQ(book->position(), 2);
+    press(at(W - 10, 100));  // a drag holds the book too
+    EXPECT_FALSE(book->turnTo(4));
+    release(at(W - 10, 100));
+    frames(30);
+    EXPECT_TRUE(book->turnTo(4));
+}
+
+TEST_F(Book, DraggingTheLeftLeafBackClosesTheBookOnItsFrontCover) {
+    book->jumpTo(2);
+    press(at(-W + 10, H - 10));
+    move(at(W, H - 10));
+    release(at(W, H - 10));
+    frames(30);
+    EXPECT_EQ(book->position(), 0);
+    EXPECT_EQ(completedAt, std::vector<int>{0});
+    EXPECT_TRUE(book->turnTo(2)) << "and opens again from there";
+}
+
+TEST_F(Book, RemovedItStopsTurningAndHearsNoMorePresses) {
+    ASSERT_TRUE(book->turnTo(2));
+    frames(3);
+    book->_remove();
+    frames(30);
+    EXPECT_EQ(opened, 0);
+    EXPECT_EQ(book->position(), 0);
+    press(at(W - 10, 100));
+    EXPECT_FALSE(book->isTurning());
+}
+
+// The picture mid-turn: what stays flat shows the front, the folded part the back mirrored,
+// and the page beneath is darkened along the fold.
+TEST(BookPicture, AHalfTurnedLeafShowsItsBackMirroredAndACurlShadow) {
+    auto stage = std::make_shared<Stage>();
+    Scheduler scheduler{*stage};
+    InputDispatcher input{*stage};
+    PageFlipBook::Options o;
+    o.pageWidth = 200;
+    o.pageHeight = 400;
+    auto book = PageFlipBook::create(scheduler, o);
+    auto solid = [](Color c, double w, double h) {
+        auto s = std::make_shared<Shape>();
+        s->addRect({0, 0, w, h}, c);
+        return s;
+    };
+    auto split = [](Color outer, Color rest) {  // the outer eighth of a left-hand page
+        auto s = std::make_shared<Shape>();
+        s->addRect({0, 0, 25, 400}, outer);
+        s->addRect({25, 0, 175, 400}, rest);
+        return s;
+    };
+    book->addPage(solid(0xFFFF0000, 200, 400));    // front: red
+    book->addPage(split(0xFF0000FF, 0xFFFFFF00));  // its back: blue outer eighth, then yellow
+    book->addPage(solid(0xFF00FF00, 200, 400));    // beneath: green
+    book->addPage(solid(0xFFFFFFFF, 200, 400));
+    book->x = 220;
+    book->y = 100;
+    stage->addChild(book);
+    // Grab the right edge and pull it straight to x = 100 of the book: the fold stands at 150.
+    input.dispatch({RawPointer::Kind::Down, {220 + 195, 300}, 0});
+    input.dispatch({RawPointer::Kind::Move, {220 + 95, 300}, 0});
+
+    OffscreenRenderer r(640, 960);
+    r.render(*stage);
+    PixelBuffer px = r.pixels();
+    auto pixel = [&](double bx, double by) {
+        return px.argb[static_cast<size_t>(by + 100) * 640 + static_cast<size_t>(bx + 220)] &
+               0xFFFFFF;
+    };
+    EXPECT_EQ(pixel(60, 200), 0xFF0000u) << "the flat part shows the front";
+    // The folded part (100..150) is the leaf's outer quarter seen from behind: the back's
+    // outer edge lies at the corner, mirrored, so blue by the corner and yellow towards the fold.
+    EXPECT_EQ(pixel(105, 200), 0x0000FFu);
+    EXPECT_EQ(pixel(140, 200), 0xFFFF00u);
+    uint32_t nearFold = pixel(155, 200), farther = pixel(195, 200);
+    EXPECT_EQ(nearFold & 0xFF00FF, 0u) << "the page beneath is green";
+    EXPECT_LT((nearFold >> 8) & 255, (farther >> 8) & 255) << "darker by the fold";
+    EXPECT_GE((nearFold >> 8) & 255, 255 * 0.4 - 3) << "at most 0.6 black";
+}
+
+}  // namespace
