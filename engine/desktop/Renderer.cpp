@@ -110,8 +110,34 @@ struct Renderer::Impl {
         SDL_Texture* tex = nullptr;
         int w = 0, h = 0;
         uint64_t frame = 0;
+        std::vector<double> drawn;  // what the picture was drawn from (drawnFrom)
     };
     std::unordered_map<const DisplayObject*, SourceTexture> sources;
+
+    // What a draw list shows, to tell whether a picture drawn from it is still good: each
+    // item's object, content, placement and colour. Pictures count by identity and version.
+    static std::vector<double> drawnFrom(const DrawList& list) {
+        std::vector<double> out;
+        out.reserve(list.items.size() * 20);
+        for (const DrawItem& it : list.items) {
+            out.push_back(static_cast<double>(reinterpret_cast<uintptr_t>(it.object.get())));
+            if (it.bitmap && it.bitmap->picture) {
+                const Picture& p = *it.bitmap->picture;
+                out.push_back(static_cast<double>(reinterpret_cast<uintptr_t>(&p)));
+                out.push_back(p.pixels ? static_cast<double>(p.pixels->version) : 0);
+            }
+            if (it.text)
+                out.push_back(static_cast<double>(std::hash<std::string>{}(it.text->text)));
+            if (it.mesh || it.shape) return {};  // not followed: always drawn again
+            for (const auto& row : it.transform.m) out.insert(out.end(), row, row + 3);
+            out.insert(out.end(), it.transform.t, it.transform.t + 3);
+            const ColorTransform& c = it.color;
+            out.insert(out.end(), {it.alpha, c.redMultiplier, c.greenMultiplier, c.blueMultiplier,
+                                   c.redOffset, c.greenOffset, c.blueOffset,
+                                   it.clipped ? it.clip.x : -1, it.clip.y, it.clip.w, it.clip.h});
+        }
+        return out;
+    }
 
     std::vector<SDL_Vertex> verts;
     std::vector<int> indices;
@@ -413,6 +439,12 @@ struct Renderer::Impl {
             e.owner = mesh.source;
         }
         if (e.tex && e.frame == frame && e.w >= w && e.h >= h) return e.tex;
+        DrawList list;
+        buildDrawList(*mesh.source, proj, list);
+        std::vector<double> drawn = drawnFrom(list);
+        e.frame = frame;
+        if (e.tex && e.w == w && e.h == h && !drawn.empty() && drawn == e.drawn) return e.tex;
+        e.drawn = std::move(drawn);
         if (e.tex && (e.w != w || e.h != h)) {
             SDL_DestroyTexture(e.tex);
             e.tex = nullptr;
@@ -425,9 +457,6 @@ struct Renderer::Impl {
             e.w = w;
             e.h = h;
         }
-        e.frame = frame;  // set first: a source that shows itself is drawn once
-        DrawList list;
-        buildDrawList(*mesh.source, proj, list);
         // The tree is drawn in its own units: its placement is left out.
         const DisplayObject& src = *mesh.source;
         Affine3 undo = Affine3::fromFlat(

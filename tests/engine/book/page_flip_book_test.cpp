@@ -6,6 +6,7 @@
 #include "engine/anim/Scheduler.h"
 #include "engine/book/PageFlipBook.h"
 #include "engine/desktop/Offscreen.h"
+#include "engine/display/Bitmap.h"
 #include "engine/display/Shape.h"
 #include "engine/display/Stage.h"
 #include "engine/input/InputDispatcher.h"
@@ -199,6 +200,46 @@ TEST(BookPicture, AHalfTurnedLeafShowsItsBackMirroredAndACurlShadow) {
     EXPECT_EQ(nearFold & 0xFF00FF, 0u) << "the page beneath is green";
     EXPECT_LT((nearFold >> 8) & 255, (farther >> 8) & 255) << "darker by the fold";
     EXPECT_GE((nearFold >> 8) & 255, 255 * 0.4 - 3) << "at most 0.6 black";
+}
+
+}  // namespace
+
+namespace {
+
+PicturePtr solidPicture(uint32_t argb) {
+    auto px = std::make_shared<PixelBuffer>();
+    px->width = px->height = 40;
+    px->argb.assign(40 * 40, argb);
+    return Picture::fromPixels("solid", px);
+}
+
+// A mesh shows its source as the source is now: a picture drawn from the tree is kept only
+// while nothing in it has changed.
+TEST(MeshPicture, ShowsTheSourceTreeAsItIsAtEachFrame) {
+    auto stage = std::make_shared<Stage>();
+    auto source = std::make_shared<Container>();
+    auto bitmap = std::make_shared<Bitmap>(solidPicture(0xFFFF0000));
+    source->addChild(bitmap);
+    source->x = 500;  // its own placement is left out
+    auto mesh = std::make_shared<Mesh>();
+    mesh->source = source;
+    mesh->sourceArea = {0, 0, 40, 40};
+    // The source's left half stretched over 0..100 x 0..100 of the stage.
+    mesh->addPolygon(
+        {{{0, 0}, {0, 0}}, {{100, 0}, {20, 0}}, {{100, 100}, {20, 40}}, {{0, 100}, {0, 40}}});
+    stage->addChild(mesh);
+    OffscreenRenderer r(640, 960);
+    auto centre = [&] { return r.pixels().argb[50 * 640 + 50] & 0xFFFFFF; };
+    r.render(*stage);
+    EXPECT_EQ(centre(), 0xFF0000u);
+    r.render(*stage);
+    EXPECT_EQ(centre(), 0xFF0000u) << "kept";
+    bitmap->picture = solidPicture(0xFF0000FF);
+    r.render(*stage);
+    EXPECT_EQ(centre(), 0x0000FFu) << "drawn again";
+    bitmap->x = 30;  // the picture moves out of the part shown
+    r.render(*stage);
+    EXPECT_EQ(r.pixels().argb[50 * 640 + 20] & 0xFFFFFF, 0u) << "nothing of it left there";
 }
 
 }  // namespace
