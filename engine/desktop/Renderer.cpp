@@ -13,6 +13,7 @@
 #include "engine/desktop/Fonts.h"
 #include "engine/desktop/LoadedPicture.h"
 #include "engine/desktop/ShapeMesh.h"
+#include "engine/desktop/TexturedMesh.h"
 #include "engine/platform/Log.h"
 
 namespace engine {
@@ -21,6 +22,10 @@ namespace {
 
 constexpr int kMaxTexture = 4096;
 constexpr int kGrid = 8;  // cells per side of a projected mesh
+// The software renderer's triangle fill overflows on triangles of a few hundred pixels a
+// side: a larger quad that it cannot blit is cut into kSoftCells x kSoftCells cells.
+constexpr double kLargestSoftTriangle = 256;
+constexpr int kSoftCells = 4;
 
 Uint8 channel(double v) {
     return static_cast<Uint8>(std::clamp(std::lround(v), 0L, 255L));
@@ -105,8 +110,12 @@ struct Renderer::Impl {
 
     std::vector<SDL_Vertex> verts;
     std::vector<int> indices;
+    bool software = false;
 
-    explicit Impl(SDL_Renderer* r) : sdl(r) {}
+    explicit Impl(SDL_Renderer* r) : sdl(r) {
+        SDL_RendererInfo info;
+        software = SDL_GetRendererInfo(r, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+    }
     ~Impl() {
         for (auto& [k, p] : pictures)
             if (p.tex) SDL_DestroyTexture(p.tex);
@@ -317,37 +326,50 @@ struct Renderer::Impl {
         SDL_RenderSetClipRect(sdl, &c);
     }
 
-    // The area drawn as a textured grid: one cell flat, kGrid x kGrid under perspective, so
-    // the texture follows the depth instead of bending along the diagonal.
+    // Whether the item lands on the output as an upright rectangle (no rotation, skew, mirror
+    // or depth): what the software renderer blits instead of filling triangles.
+    static bool upright(const DrawItem& item) {
+        const auto& m = item.transform.m;
+        return !item.projected && m[0][1] == 0 && m[1][0] == 0 && m[0][0] > 0 && m[1][1] > 0;
+    }
+
+    // The area drawn as one quad where it can be, as a grid where it must (TexturedMesh.h).
     void drawTextured(SDL_Texture* tex, const DrawItem& item, Rect area, const Projection& proj,
                       const Viewport& vp) {
-        // Large flat quads are split too: the software renderer's triangle fill overflows on
-        // triangles of a few hundred pixels a side (SDL 2.26).
-        double px = std::max(area.w, area.h) * pixelScale(item, proj, vp);
-        int n = item.projected ? kGrid : (px > 256 ? 4 : 1);
+        MeshCut cut = MeshCut::Quad;
+        int cells = 1;
+        if (item.projected) {
+            cut = MeshCut::Grid;
+            cells = kGrid;
+        } else if (software && !upright(item) &&
+                   std::max(area.w, area.h) * pixelScale(item, proj, vp) > kLargestSoftTriangle) {
+            cut = MeshCut::Grid;
+            cells = kSoftCells;
+        }
         SDL_Color col{channel(item.color.redMultiplier * 255),
                       channel(item.color.greenMultiplier * 255),
                       channel(item.color.blueMultiplier * 255), channel(item.alpha * 255)};
-        verts.clear();
-        indices.clear();
-        for (int j = 0; j <= n; ++j) {
-            for (int i = 0; i <= n; ++i) {
-                double u = double(i) / n, v = double(j) / n;
-                bool ok = true;
-                Point p = toPixel(item, proj, vp, {area.x + area.w * u, area.y + area.h * v}, ok);
-                if (!ok) return;  // part of it is behind the eye
-                verts.push_back({{float(p.x), float(p.y)}, col, {float(u), float(v)}});
-            }
-        }
-        for (int j = 0; j < n; ++j) {
-            for (int i = 0; i < n; ++i) {
-                int a = j * (n + 1) + i, b = a + 1, c = a + n + 1, d = c + 1;
-                indices.insert(indices.end(), {a, b, c, b, d, c});
-            }
-        }
-        SDL_SetTextureScaleMode(tex, item.smoothing ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+        // An upright quad is blitted from whole pixels; rounded, it covers the pixels whose
+        // centres it holds, as the triangle fill would.
+        bool snap = software && cut == MeshCut::Quad && upright(item);
+        auto corner = [&](double u, double v, SDL_FPoint& out) {
+            bool ok = true;
+            Point p = toPixel(item, proj, vp, {area.x + area.w * u, area.y + area.h * v}, ok);
+            if (snap) p = {std::round(p.x), std::round(p.y)};
+            out = {float(p.x), float(p.y)};
+            return ok;
+        };
+        if (!texturedMesh(cut, cells, corner, col, verts, indices)) return;  // behind the eye
+        setScaleMode(tex, item.smoothing ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
         SDL_RenderGeometry(sdl, tex, verts.data(), int(verts.size()), indices.data(),
                            int(indices.size()));
+    }
+
+    // Set only on a change: each call is a texture-parameter call on the accelerated path.
+    static void setScaleMode(SDL_Texture* tex, SDL_ScaleMode mode) {
+        SDL_ScaleMode now;
+        if (SDL_GetTextureScaleMode(tex, &now) != 0 || now != mode)
+            SDL_SetTextureScaleMode(tex, mode);
     }
 
     void drawShape(const DrawItem& item, const Projection& proj, const Viewport& vp) {
