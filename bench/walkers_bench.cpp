@@ -23,6 +23,7 @@
 #include "src/shell/GameApp.h"
 #include "src/shell/GameScene.h"
 #include "src/shell/Main.h"
+#include "support/CounterClerk.h"
 #include "support/GameHarness.h"
 
 namespace {
@@ -227,6 +228,7 @@ struct BusyFrontDesk {
         h.main().toGame();
         if (!h.waitLoaded() || !h.main().gameScene) return;
         GameScene& g = *h.main().gameScene;
+        clerk = std::make_unique<CounterClerk>(h, g);  // else the first applicant holds the day
         g.state.orderList = {{3, 10}, {7, 10}, {5, 10}};
         g.toFront(0);
         if (!h.waitFor([&] { return g.frontScene && g.frontScene->isStart(); }, 200)) return;
@@ -259,6 +261,7 @@ struct BusyFrontDesk {
         state.counters["walking"] = frames ? double(walking) / frames : 0;
     }
     GameHarness h;
+    std::unique_ptr<CounterClerk> clerk;
     FrontScene* f = nullptr;
     bool ready = false;
     long visible = 0, walking = 0, frames = 0;
