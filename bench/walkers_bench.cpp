@@ -6,6 +6,7 @@
 
 #include "engine/desktop/Fonts.h"
 #include "engine/desktop/Offscreen.h"
+#include "engine/desktop/Renderer.h"
 #include "engine/display/Shape.h"
 #include "engine/display/Stage.h"
 #include "engine/platform/BrowserOpener.h"
@@ -267,6 +268,16 @@ struct BusyFrontDesk {
     long visible = 0, walking = 0, frames = 0;
 };
 
+// What the renderer made of the last frame.
+void reportDraw(benchmark::State& state, const engine::Renderer& r) {
+    const engine::Renderer::FrameStats& f = r.lastFrame();
+    state.counters["items"] = f.items;
+    state.counters["drawn"] = f.drawn;
+    state.counters["geometry"] = f.geometryCalls;
+    state.counters["covered"] = f.skipped.covered;
+    state.counters["outside"] = f.skipped.outside;
+}
+
 // One logic frame of the whole game at the busiest front desk.
 void BM_FrontDeskBusiestFrameLogic(benchmark::State& state) {
     BusyFrontDesk d;
@@ -292,6 +303,7 @@ void BM_FrontDeskBusiestFrameWithSoftwareRender(benchmark::State& state) {
         r.render(*d.h.stage);
     }
     d.report(state);
+    reportDraw(state, r.renderer());
 }
 BENCHMARK(BM_FrontDeskBusiestFrameWithSoftwareRender)->Unit(benchmark::kMillisecond);
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/desktop/Fonts.h"
+#include "engine/desktop/HiddenItems.h"
 #include "engine/desktop/LoadedPicture.h"
 #include "engine/desktop/ShapeMesh.h"
 #include "engine/desktop/TexturedMesh.h"
@@ -66,6 +67,27 @@ void blendOver(SDL_Surface* dst, SDL_Surface* src, int dx, int dy) {
     if (s != src) SDL_FreeSurface(s);
 }
 
+// Whether every pixel of the surface is opaque.
+bool fullyOpaque(SDL_Surface* src) {
+    if (!src->format->Amask && SDL_HasColorKey(src) == SDL_FALSE) return true;
+    SDL_Surface* s = src->format->format == SDL_PIXELFORMAT_ARGB8888
+                         ? src
+                         : SDL_ConvertSurfaceFormat(src, SDL_PIXELFORMAT_ARGB8888, 0);
+    if (!s) return false;
+    bool opaque = true;
+    for (int y = 0; y < s->h && opaque; ++y) {
+        auto* row =
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+        for (int x = 0; x < s->w; ++x)
+            if ((row[x] >> 24) != 255) {
+                opaque = false;
+                break;
+            }
+    }
+    if (s != src) SDL_FreeSurface(s);
+    return opaque;
+}
+
 SDL_Color sdlColor(Color c, bool opaqueWhenZero) {
     Uint8 a = static_cast<Uint8>(c >> 24);
     if (a == 0 && opaqueWhenZero) a = 255;
@@ -97,8 +119,10 @@ struct Renderer::Impl {
         SDL_Texture* tex = nullptr;
         int w = 0, h = 0;
         uint64_t version = 0;
+        bool opaque = false;  // no pixel of the raster is transparent
     };
     std::unordered_map<const Picture*, PictureTexture> pictures;
+    Renderer::FrameStats stats;
 
     struct TextTexture {
         SDL_Texture* tex = nullptr;
@@ -111,6 +135,9 @@ struct Renderer::Impl {
     std::vector<SDL_Vertex> verts;
     std::vector<int> indices;
     bool software = false;
+    bool clipKnown = false, clipOn = false;  // the output's clip as last set
+    SDL_Rect clipRect{0, 0, 0, 0};
+    std::vector<Renderer::GeometryCall>* recorder = nullptr;
 
     explicit Impl(SDL_Renderer* r) : sdl(r) {
         SDL_RendererInfo info;
@@ -175,6 +202,8 @@ struct Renderer::Impl {
                 e.w = px.width;
                 e.h = px.height;
                 e.version = px.version;
+                e.opaque = std::all_of(px.argb.begin(), px.argb.end(),
+                                       [](uint32_t c) { return (c >> 24) == 255; });
             }
             return e.tex;
         }
@@ -187,6 +216,7 @@ struct Renderer::Impl {
                 e.tex = upload(data->surface);
                 e.w = data->surface->w;
                 e.h = data->surface->h;
+                e.opaque = fullyOpaque(data->surface);
             }
             return e.tex;
         }
@@ -205,8 +235,22 @@ struct Renderer::Impl {
         e.tex = upload(s);
         e.w = s->w;
         e.h = s->h;
+        e.opaque = fullyOpaque(s);
         SDL_FreeSurface(s);
         return e.tex;
+    }
+
+    // The picture's raster is known and opaque, and drawing it now at its size makes no
+    // new raster (whose edges could come out otherwise).
+    bool knownOpaque(const DrawItem& item, const Viewport& vp) const {
+        const PicturePtr& pic = item.bitmap->picture;
+        auto it = pictures.find(pic.get());
+        if (it == pictures.end() || !it->second.tex || !it->second.opaque) return false;
+        const PictureTexture& e = it->second;
+        if (e.owner.lock() != pic) return false;
+        if (pic->pixels) return e.version == pic->pixels->version;
+        double s = pixelScale(item, Projection{}, vp);
+        return std::ceil(pic->width * s) <= e.w * 1.25 && std::ceil(pic->height * s) <= e.h * 1.25;
     }
 
     const TextTexture* textTexture(const TextField& field, double rasterScale) {
@@ -313,17 +357,24 @@ struct Renderer::Impl {
         return vp.stageToPixel(Point{w.x, w.y});
     }
 
+    // The clip of the output, changed only when it differs from the last item's.
     void setClip(const DrawItem& item, const Viewport& vp) {
-        if (!item.clipped) {
-            SDL_RenderSetClipRect(sdl, nullptr);
-            return;
+        SDL_Rect c{0, 0, 0, 0};
+        if (item.clipped) {
+            Rect r = vp.stageToPixel(item.clip);
+            int x0 = static_cast<int>(std::floor(r.x)), y0 = static_cast<int>(std::floor(r.y));
+            int x1 = static_cast<int>(std::ceil(r.right())),
+                y1 = static_cast<int>(std::ceil(r.bottom()));
+            c = {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
         }
-        Rect r = vp.stageToPixel(item.clip);
-        int x0 = static_cast<int>(std::floor(r.x)), y0 = static_cast<int>(std::floor(r.y));
-        int x1 = static_cast<int>(std::ceil(r.right())),
-            y1 = static_cast<int>(std::ceil(r.bottom()));
-        SDL_Rect c{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
-        SDL_RenderSetClipRect(sdl, &c);
+        if (clipKnown && clipOn == item.clipped &&
+            (!clipOn ||
+             (c.x == clipRect.x && c.y == clipRect.y && c.w == clipRect.w && c.h == clipRect.h)))
+            return;
+        clipKnown = true;
+        clipOn = item.clipped;
+        clipRect = c;
+        SDL_RenderSetClipRect(sdl, clipOn ? &c : nullptr);
     }
 
     // Whether the item lands on the output as an upright rectangle (no rotation, skew, mirror
@@ -361,8 +412,7 @@ struct Renderer::Impl {
         };
         if (!texturedMesh(cut, cells, corner, col, verts, indices)) return;  // behind the eye
         setScaleMode(tex, item.smoothing ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
-        SDL_RenderGeometry(sdl, tex, verts.data(), int(verts.size()), indices.data(),
-                           int(indices.size()));
+        geometry(tex);
     }
 
     // Set only on a change: each call is a texture-parameter call on the accelerated path.
@@ -396,14 +446,26 @@ struct Renderer::Impl {
                 for (int i : mesh.triangles) indices.push_back(base + i);
             }
         }
-        if (!indices.empty())
-            SDL_RenderGeometry(sdl, nullptr, verts.data(), int(verts.size()), indices.data(),
-                               int(indices.size()));
+        if (!indices.empty()) geometry(nullptr);
+    }
+
+    // Sends verts and indices; a recorder, when set, keeps a copy of the call.
+    void geometry(SDL_Texture* tex) {
+        SDL_RenderGeometry(sdl, tex, verts.data(), int(verts.size()), indices.data(),
+                           int(indices.size()));
+        ++stats.geometryCalls;
+        if (recorder) recorder->push_back({tex, clipOn, clipRect, verts, indices});
     }
 
     void draw(const DrawList& list, const Viewport& vp) {
         SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_BLEND);
+        stats.items = int(list.items.size());
+        stats.skipped = list.skipped;
+        stats.drawn = stats.geometryCalls = 0;
+        clipKnown = false;
         for (const DrawItem& item : list.items) {
+            if (item.hidden) continue;
+            ++stats.drawn;
             setClip(item, vp);
             const Projection& proj = list.projection;
             switch (item.kind) {
@@ -451,7 +513,18 @@ void Renderer::render(const DisplayObject& root, const Viewport& viewport) {
     SDL_RenderClear(impl_->sdl);
     DrawList list;
     buildDrawList(root, projection, list);
+    skipHidden(list, viewport, [this, &viewport](const DrawItem& item) {
+        return impl_->knownOpaque(item, viewport);
+    });
     impl_->draw(list, viewport);
+}
+
+const Renderer::FrameStats& Renderer::lastFrame() const {
+    return impl_->stats;
+}
+
+void Renderer::record(std::vector<GeometryCall>* calls) {
+    impl_->recorder = calls;
 }
 
 void Renderer::draw(const DrawList& list, const Viewport& viewport) {

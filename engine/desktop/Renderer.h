@@ -1,14 +1,15 @@
 #pragma once
 
+#include <SDL.h>
+
 #include <memory>
+#include <vector>
 
 #include "engine/desktop/DrawList.h"
 #include "engine/desktop/Projection.h"
 #include "engine/desktop/Viewport.h"
 #include "engine/display/DisplayObject.h"
 #include "engine/display/Shape.h"
-
-struct SDL_Renderer;
 
 namespace engine {
 
@@ -32,6 +33,25 @@ class Renderer {
 
     SDL_Renderer* sdl() const;
     size_t cachedTextures() const;
+
+    // What the last draw did: the list's items, those drawn, the geometry calls they took,
+    // and what was skipped as unseen.
+    struct FrameStats {
+        int items = 0, drawn = 0, geometryCalls = 0;
+        DrawList::Skipped skipped;
+    };
+    const FrameStats& lastFrame() const;
+
+    // One geometry call as sent, for replaying the same frame without the engine (benches).
+    struct GeometryCall {
+        SDL_Texture* texture;  // the renderer's; valid while it keeps the picture
+        bool clipped;
+        SDL_Rect clip;
+        std::vector<SDL_Vertex> verts;
+        std::vector<int> indices;
+    };
+    // Keeps a copy of every later call in *calls (null: stop).
+    void record(std::vector<GeometryCall>* calls);
 
   private:
     struct Impl;
