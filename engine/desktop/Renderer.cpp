@@ -227,6 +227,7 @@ struct Renderer::Impl {
         w = std::max(w, e.w);
         h = std::max(h, e.h);
         SDL_Surface* s = data->rasterise(w, h);
+        ++stats.rasterised;
         if (!s) {
             log::warning() << "picture \"" << pic->name << "\" could not be rasterised";
             return e.tex;
@@ -461,7 +462,7 @@ struct Renderer::Impl {
         SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_BLEND);
         stats.items = int(list.items.size());
         stats.skipped = list.skipped;
-        stats.drawn = stats.geometryCalls = 0;
+        stats.drawn = stats.geometryCalls = stats.rasterised = 0;
         clipKnown = false;
         for (const DrawItem& item : list.items) {
             if (item.hidden) continue;

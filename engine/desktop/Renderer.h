@@ -35,9 +35,9 @@ class Renderer {
     size_t cachedTextures() const;
 
     // What the last draw did: the list's items, those drawn, the geometry calls they took,
-    // and what was skipped as unseen.
+    // the vector pictures it rasterised, and what was skipped as unseen.
     struct FrameStats {
-        int items = 0, drawn = 0, geometryCalls = 0;
+        int items = 0, drawn = 0, geometryCalls = 0, rasterised = 0;
         DrawList::Skipped skipped;
     };
     const FrameStats& lastFrame() const;

@@ -1,0 +1,79 @@
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+
+#include "engine/desktop/Offscreen.h"
+#include "engine/desktop/Renderer.h"
+#include "src/frontdesk/FrontScene.h"
+#include "src/shell/GameScene.h"
+#include "support/CounterClerk.h"
+#include "support/FrontFigures.h"
+#include "support/GameHarness.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr int kOpening = 10;  // frames that draw the front desk for the first time
+
+double msBetween(Clock::time_point a, Clock::time_point b) {
+    return std::chrono::duration<double, std::milli>(b - a).count();
+}
+
+// A whole business day in fast mode from a fresh start, every frame drawn at 640 x 960 by
+// the software renderer as the screen would be: the worst frame's logic (worst_logic_ms),
+// its drawing (worst_draw_ms, every seeker's look met for the first time included) and the
+// two together (worst_frame_ms). The first frames draw the whole scene for the first time;
+// after them (worst_draw_later_ms, rasterised_later) a frame should rasterise nothing.
+void BM_WholeBusinessDayWorstFrame(benchmark::State& state) {
+    for (auto _ : state) {
+        GameHarness::Setup setup;
+        setup.seed = 3;
+        setup.record["tutorialEndFlg"] = engine::Value(1);
+        GameHarness h(setup);
+        GameScene* game = h.enterGame();
+        if (!game) {
+            state.SkipWithError("the game did not reach the office");
+            return;
+        }
+        CounterClerk clerk(h, *game);
+        FrontScene* f = openDay(h, *game, {{3, 10}, {7, 10}, {5, 10}});
+        if (!f) {
+            state.SkipWithError("the day did not start");
+            return;
+        }
+        f->setKskMode(FrontScene::HIGH_SPEED);
+        engine::OffscreenRenderer r(640, 960);
+        double worstLogic = 0, worstDraw = 0, worstFrame = 0, worstLater = 0;
+        int frames = 0, rasterisedLater = 0;
+        while (f->isStart() && frames < 6000) {
+            auto t0 = Clock::now();
+            h.step();
+            auto t1 = Clock::now();
+            r.render(*h.stage);
+            auto t2 = Clock::now();
+            worstLogic = std::max(worstLogic, msBetween(t0, t1));
+            worstDraw = std::max(worstDraw, msBetween(t1, t2));
+            worstFrame = std::max(worstFrame, msBetween(t0, t2));
+            if (frames >= kOpening) {
+                worstLater = std::max(worstLater, msBetween(t1, t2));
+                rasterisedLater += r.renderer().lastFrame().rasterised;
+            }
+            ++frames;
+        }
+        if (f->isStart()) {
+            state.SkipWithError("the day did not end");
+            return;
+        }
+        state.counters["frames"] = frames;
+        state.counters["worst_logic_ms"] = worstLogic;
+        state.counters["worst_draw_ms"] = worstDraw;
+        state.counters["worst_frame_ms"] = worstFrame;
+        state.counters["worst_draw_later_ms"] = worstLater;
+        state.counters["rasterised_later"] = rasterisedLater;
+        state.counters["introduced"] = clerk.introduced;
+    }
+}
+BENCHMARK(BM_WholeBusinessDayWorstFrame)->Iterations(1)->Unit(benchmark::kSecond);
+
+}  // namespace
