@@ -24,7 +24,8 @@ double msBetween(Clock::time_point a, Clock::time_point b) {
 // the software renderer as the screen would be: the worst frame's logic (worst_logic_ms),
 // its drawing (worst_draw_ms, every seeker's look met for the first time included) and the
 // two together (worst_frame_ms). The first frames draw the whole scene for the first time;
-// after them (worst_draw_later_ms, rasterised_later) a frame should rasterise nothing.
+// after them (worst_draw_later_ms, rasterised_later, and the texts that worst frame laid out)
+// a frame should rasterise nothing.
 void BM_WholeBusinessDayWorstFrame(benchmark::State& state) {
     for (auto _ : state) {
         GameHarness::Setup setup;
@@ -37,15 +38,16 @@ void BM_WholeBusinessDayWorstFrame(benchmark::State& state) {
             return;
         }
         CounterClerk clerk(h, *game);
+        engine::OffscreenRenderer r(640, 960);
+        r.renderer().takeWarmup(&h.platform.pictureWarmup);  // as the window's renderer does
         FrontScene* f = openDay(h, *game, {{3, 10}, {7, 10}, {5, 10}});
         if (!f) {
             state.SkipWithError("the day did not start");
             return;
         }
         f->setKskMode(FrontScene::HIGH_SPEED);
-        engine::OffscreenRenderer r(640, 960);
         double worstLogic = 0, worstDraw = 0, worstFrame = 0, worstLater = 0;
-        int frames = 0, rasterisedLater = 0;
+        int frames = 0, rasterisedLater = 0, worstLaterTexts = 0;
         while (f->isStart() && frames < 6000) {
             auto t0 = Clock::now();
             h.step();
@@ -56,6 +58,8 @@ void BM_WholeBusinessDayWorstFrame(benchmark::State& state) {
             worstDraw = std::max(worstDraw, msBetween(t1, t2));
             worstFrame = std::max(worstFrame, msBetween(t0, t2));
             if (frames >= kOpening) {
+                if (msBetween(t1, t2) > worstLater)
+                    worstLaterTexts = r.renderer().lastFrame().textsMade;
                 worstLater = std::max(worstLater, msBetween(t1, t2));
                 rasterisedLater += r.renderer().lastFrame().rasterised;
             }
@@ -71,6 +75,7 @@ void BM_WholeBusinessDayWorstFrame(benchmark::State& state) {
         state.counters["worst_frame_ms"] = worstFrame;
         state.counters["worst_draw_later_ms"] = worstLater;
         state.counters["rasterised_later"] = rasterisedLater;
+        state.counters["worst_later_texts_made"] = worstLaterTexts;
         state.counters["introduced"] = clerk.introduced;
     }
 }

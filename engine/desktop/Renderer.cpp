@@ -27,6 +27,9 @@ constexpr int kGrid = 8;  // cells per side of a projected mesh
 // side: a larger quad that it cannot blit is cut into kSoftCells x kSoftCells cells.
 constexpr double kLargestSoftTriangle = 256;
 constexpr int kSoftCells = 4;
+// Wanted pictures rasterised after each frame: a day's dozen seekers (six pictures each) are
+// ready within a second and a half, at a millisecond or two a picture.
+constexpr int kWarmPerFrame = 2;
 
 Uint8 channel(double v) {
     return static_cast<Uint8>(std::clamp(std::lround(v), 0L, 255L));
@@ -138,6 +141,7 @@ struct Renderer::Impl {
     bool clipKnown = false, clipOn = false;  // the output's clip as last set
     SDL_Rect clipRect{0, 0, 0, 0};
     std::vector<Renderer::GeometryCall>* recorder = nullptr;
+    PictureWarmup* warmup = nullptr;
 
     explicit Impl(SDL_Renderer* r) : sdl(r) {
         SDL_RendererInfo info;
@@ -241,6 +245,19 @@ struct Renderer::Impl {
         return e.tex;
     }
 
+    // A few wanted pictures made ready at their own size on this output, as a first draw of
+    // them unscaled would make them.
+    void warmSome(const Viewport& vp) {
+        for (int i = 0; i < kWarmPerFrame; ++i) {
+            PicturePtr pic = warmup->next();
+            if (!pic) return;
+            int before = stats.rasterised;
+            pictureTexture(pic, pic->width * vp.scale, pic->height * vp.scale);
+            stats.warmed += stats.rasterised - before;
+            stats.rasterised = before;
+        }
+    }
+
     // The picture's raster is known and opaque, and drawing it now at its size makes no
     // new raster (whose edges could come out otherwise).
     bool knownOpaque(const DrawItem& item, const Viewport& vp) const {
@@ -336,6 +353,7 @@ struct Renderer::Impl {
             log::warning() << "text cannot be drawn: " << e.what();
             fontFailed = true;
         }
+        ++stats.textsMade;
         TextTexture t;
         t.tex = upload(canvas);
         SDL_FreeSurface(canvas);
@@ -462,7 +480,7 @@ struct Renderer::Impl {
         SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_BLEND);
         stats.items = int(list.items.size());
         stats.skipped = list.skipped;
-        stats.drawn = stats.geometryCalls = stats.rasterised = 0;
+        stats.drawn = stats.geometryCalls = stats.rasterised = stats.warmed = stats.textsMade = 0;
         clipKnown = false;
         for (const DrawItem& item : list.items) {
             if (item.hidden) continue;
@@ -501,6 +519,11 @@ SDL_Renderer* Renderer::sdl() const {
     return impl_->sdl;
 }
 
+bool Renderer::hasTexture(const Picture& picture) const {
+    auto it = impl_->pictures.find(&picture);
+    return it != impl_->pictures.end() && it->second.tex && !it->second.owner.expired();
+}
+
 size_t Renderer::cachedTextures() const {
     return impl_->pictures.size() + impl_->texts.size();
 }
@@ -518,6 +541,13 @@ void Renderer::render(const DisplayObject& root, const Viewport& viewport) {
         return impl_->knownOpaque(item, viewport);
     });
     impl_->draw(list, viewport);
+    if (impl_->warmup) impl_->warmSome(viewport);
+}
+
+void Renderer::takeWarmup(PictureWarmup* warmup) {
+    if (impl_->warmup && impl_->warmup != warmup) impl_->warmup->setTaken(false);
+    impl_->warmup = warmup;
+    if (warmup) warmup->setTaken(true);
 }
 
 const Renderer::FrameStats& Renderer::lastFrame() const {

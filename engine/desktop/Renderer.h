@@ -9,6 +9,7 @@
 #include "engine/desktop/Projection.h"
 #include "engine/desktop/Viewport.h"
 #include "engine/display/DisplayObject.h"
+#include "engine/display/PictureWarmup.h"
 #include "engine/display/Shape.h"
 
 namespace engine {
@@ -25,6 +26,10 @@ class Renderer {
 
     Projection projection;
     Color clearColor = 0xFF000000;  // what the letterbox bands show where nothing is drawn
+    // Pictures to rasterise ahead, two after each frame (at their own size on this output);
+    // taking it turns the queue on. Not owned, and may end before this renderer (it is not
+    // touched on destruction); null: none.
+    void takeWarmup(PictureWarmup* warmup);
 
     // Clears the output, then draws the tree under root through the viewport.
     void render(const DisplayObject& root, const Viewport& viewport);
@@ -33,11 +38,14 @@ class Renderer {
 
     SDL_Renderer* sdl() const;
     size_t cachedTextures() const;
+    // Whether the picture has a texture here (was drawn or made ready).
+    bool hasTexture(const Picture& picture) const;
 
     // What the last draw did: the list's items, those drawn, the geometry calls they took,
-    // the vector pictures it rasterised, and what was skipped as unseen.
+    // the vector pictures it rasterised to draw them and those it made ready after the frame
+    // (warmed), the texts it laid out into new textures, and what was skipped as unseen.
     struct FrameStats {
-        int items = 0, drawn = 0, geometryCalls = 0, rasterised = 0;
+        int items = 0, drawn = 0, geometryCalls = 0, rasterised = 0, warmed = 0, textsMade = 0;
         DrawList::Skipped skipped;
     };
     const FrameStats& lastFrame() const;

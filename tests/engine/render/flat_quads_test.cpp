@@ -1,8 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "engine/desktop/Offscreen.h"
+#include "engine/desktop/Renderer.h"
 #include "engine/display/Bitmap.h"
+#include "engine/display/PictureLibrary.h"
+#include "engine/display/PictureWarmup.h"
 #include "engine/display/Stage.h"
+#include "support/ScratchDir.h"
 
 using namespace engine;
 
@@ -85,4 +91,38 @@ TEST(FlatQuads, LargeTurnedAndMirroredPicturesDrawWithoutFault) {
         PixelBuffer out = r.pixels();
         EXPECT_EQ(at(out, 320, 480) & 0xFFFFFF, 0xFF0000u) << c.what;
     }
+}
+
+// Wanted pictures are rasterised after a frame, two a frame, at the size their first unscaled
+// draw would make, so that draw rasterises nothing and shows the same pixels.
+TEST(PictureWarmupDrawing, TwoWantedPicturesAreMadeReadyAfterEachFrame) {
+    ScratchDir dir;
+    for (const char* name : {"first", "second", "third"})
+        std::ofstream(dir.file(std::string(name) + ".svg"))
+            << "<svg xmlns='http://www.w3.org/2000/svg' width='30' height='20'>"
+               "<circle cx='15' cy='10' r='9' fill='#3a7'/></svg>";
+    PictureLibrary lib(dir.path());
+    PicturePtr first = lib.get("first"), second = lib.get("second"), third = lib.get("third");
+
+    auto stage = std::make_shared<Stage>();
+    OffscreenRenderer cold(1280, 1920), warm(1280, 1920);  // twice the stage: scaled rasters
+    PictureWarmup wanted;
+    warm.renderer().takeWarmup(&wanted);
+    for (const PicturePtr& p : {first, second, third}) wanted.want(p);
+    warm.render(*stage);
+    EXPECT_TRUE(warm.renderer().hasTexture(*first));
+    EXPECT_TRUE(warm.renderer().hasTexture(*second));
+    EXPECT_FALSE(warm.renderer().hasTexture(*third)) << "two a frame";
+    warm.render(*stage);
+    EXPECT_TRUE(warm.renderer().hasTexture(*third));
+
+    auto b = std::make_shared<Bitmap>(first);
+    b->x = 10;
+    b->y = 20;
+    stage->addChild(b);
+    warm.render(*stage);
+    EXPECT_EQ(warm.renderer().lastFrame().rasterised, 0);
+    cold.render(*stage);
+    EXPECT_EQ(cold.renderer().lastFrame().rasterised, 1);
+    EXPECT_EQ(warm.pixels().argb, cold.pixels().argb);
 }
