@@ -14,6 +14,7 @@
 #include "engine/desktop/HiddenItems.h"
 #include "engine/desktop/LoadedPicture.h"
 #include "engine/desktop/ShapeMesh.h"
+#include "engine/desktop/ShapeMeshCache.h"
 #include "engine/desktop/TexturedMesh.h"
 #include "engine/platform/Log.h"
 
@@ -133,6 +134,7 @@ struct Renderer::Impl {
         uint64_t lastFrame = 0;
     };
     std::unordered_map<std::string, TextTexture> texts;
+    ShapeMeshCache shapes;
     bool fontFailed = false;
 
     std::vector<SDL_Vertex> verts;
@@ -155,6 +157,7 @@ struct Renderer::Impl {
     }
 
     void evict() {
+        shapes.evict();
         for (auto it = pictures.begin(); it != pictures.end();) {
             if (it->second.owner.expired()) {
                 if (it->second.tex) SDL_DestroyTexture(it->second.tex);
@@ -452,18 +455,17 @@ struct Renderer::Impl {
                              channel((c & 255) * t.blueMultiplier + t.blueOffset),
                              channel(a * 255)};
         };
-        for (const Shape::Item& it : item.shape->items) {
-            for (const ShapeMesh& mesh : shapeMeshes(it)) {
-                SDL_Color col = tint(mesh.color);
-                int base = int(verts.size());
-                bool ok = true;
-                for (Point p : mesh.points) {
-                    Point q = toPixel(item, proj, vp, p, ok);
-                    verts.push_back({{float(q.x), float(q.y)}, col, {0, 0}});
-                }
-                if (!ok) return;
-                for (int i : mesh.triangles) indices.push_back(base + i);
+        for (const ShapeMesh& mesh :
+             shapes.meshes(std::static_pointer_cast<const Shape>(item.object))) {
+            SDL_Color col = tint(mesh.color);
+            int base = int(verts.size());
+            bool ok = true;
+            for (Point p : mesh.points) {
+                Point q = toPixel(item, proj, vp, p, ok);
+                verts.push_back({{float(q.x), float(q.y)}, col, {0, 0}});
             }
+            if (!ok) return;
+            for (int i : mesh.triangles) indices.push_back(base + i);
         }
         if (!indices.empty()) geometry(nullptr);
     }
