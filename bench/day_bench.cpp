@@ -8,9 +8,9 @@
 #include <functional>
 #include <string>
 
+#include "BenchWindow.h"
 #include "engine/desktop/Offscreen.h"
 #include "engine/desktop/Renderer.h"
-#include "engine/desktop/Window.h"
 #include "src/frontdesk/FrontScene.h"
 #include "src/shell/GameScene.h"
 #include "support/CounterClerk.h"
@@ -110,14 +110,8 @@ BENCHMARK(BM_WholeBusinessDayWorstFrame)->Iterations(1)->Unit(benchmark::kSecond
 // it alone, --benchmark_filter=InAWindow, for the day's own figure).
 void BM_WholeBusinessDayInAWindow(benchmark::State& state) {
     for (auto _ : state) {
-        std::string err;
-        engine::WindowOptions wo;
-        wo.title = "bench";
-        auto window = engine::Window::open(wo, &err);
-        if (!window) {
-            state.SkipWithError(("no window: " + err).c_str());
-            return;
-        }
+        auto window = openBenchWindow(state);
+        if (!window) return;
         GameHarness h(daySetup());
         playWholeDay(state, h, window->renderer(), [&] {
             window->pumpEvents();

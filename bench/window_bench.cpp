@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "BenchWindow.h"
 #include "BusyFrontDesk.h"
 #include "engine/desktop/Renderer.h"
-#include "engine/desktop/Window.h"
 
 namespace {
 
@@ -43,14 +43,8 @@ void BM_FrontDeskBusiestFrameAccelerated(benchmark::State& state) {
         state.SkipWithError("the front desk did not fill up");
         return;
     }
-    std::string err;
-    engine::WindowOptions wo;
-    wo.title = "bench";
-    auto window = engine::Window::open(wo, &err);
-    if (!window) {
-        state.SkipWithError(("no window: " + err).c_str());
-        return;
-    }
+    auto window = openBenchWindow(state);
+    if (!window) return;
     SDL_Renderer* sdl = window->renderer().sdl();
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(sdl, &info) != 0 || !(info.flags & SDL_RENDERER_ACCELERATED)) {
