@@ -17,9 +17,12 @@ class CounterClerk {
         timer_ = h.main().scheduler().timers().create(0.001, 0, [this](engine::Timer&) { step(); });
         timer_->start();
     }
-    ~CounterClerk() { timer_->stop(); }
+    ~CounterClerk() { stop(); }
     CounterClerk(const CounterClerk&) = delete;
     CounterClerk& operator=(const CounterClerk&) = delete;
+
+    // Leaves the counter to the test from now on.
+    void stop() { timer_->stop(); }
 
     int served = 0, introduced = 0, refused = 0;
 
