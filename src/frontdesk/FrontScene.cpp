@@ -8,8 +8,10 @@
 #include "src/frontdesk/EffectClass.h"
 #include "src/frontdesk/HeaderMC.h"
 #include "src/frontdesk/Pitfall.h"
+#include "src/frontdesk/PoliceRaid.h"
 #include "src/frontdesk/ResultMC.h"
 #include "src/frontdesk/Service_pop.h"
+#include "src/frontdesk/Vender.h"
 #include "src/shell/Main.h"
 #include "src/shell/SymbolClasses.h"
 
@@ -84,13 +86,17 @@ void FrontScene::_init(GameState& gameState, Main& m, GameLinks gameLinks) {
     for (auto& c : {ksk_btn, skip_btn, phoneMC})
         if (c) c->y += extra;
 
-    if (_header) _header->_init(*state, [this] { return _startFlg; });
+    if (_header)
+        _header->_init(
+            *state, [this] { return _startFlg; }, [this] { return shownMoney(); });
     if (_efMC) _efMC->_init(services->scheduler);
     parts_.add(counter_);
     parts_.add(arrivals_);
     if (_rsMC) _rsMC->_init(*this);
-    // SEAM: the police, the vending machine, the phone (Tel_pop), the tutorial and the ads
-    // register here with addPart, each as one day part, after the counter and the arrivals.
+    addPart(std::make_shared<PoliceRaid>());
+    if (auto machine = need<Vender>(*this, "venderMachine")) addPart(machine);
+    // SEAM: the phone (Tel_pop), the tutorial and the ads register here with addPart, each as
+    // one day part, after the counter, the arrivals, the police and the vending machine.
     subs_.everyFrame(services->scheduler, [this] { onFrame(); });
     wireListeners();
 
@@ -121,7 +127,8 @@ void FrontScene::wireListeners() {
             icon_stop();
         });
     }
-    // SEAM: venderMachine's release is the vending machine part's own listener.
+    listen(findAs<Vender>("venderMachine"), engine::EventType::Release,
+           [this](engine::InputEvent&) { _tapMachine(); });
     listen(zero_pop, engine::EventType::Release, [this](engine::InputEvent& e) {
         if (zero_pop->currentFrame() != zero_pop->totalFrames() || !e.tap) return;
         services->sound.clickSE();
