@@ -18,14 +18,6 @@
 
 namespace {
 
-GameHarness::Setup finishedTutorial() {
-    GameHarness::Setup s;
-    s.record["tutorialEndFlg"] = engine::Value(1);
-    return s;
-}
-
-const std::vector<OrderEntry> kStock = {{3, 4}, {7, 2}};
-
 // A business day with the vending machine by the back wall.
 class Coins : public ::testing::Test {
   protected:
@@ -35,7 +27,7 @@ class Coins : public ::testing::Test {
         game = h.enterGame();
         ASSERT_NE(game, nullptr);
         game->state.setMoney(100000);
-        front = openDay(h, *game, kStock);
+        front = openDay(h, *game, kTwoOrders);
         ASSERT_NE(front, nullptr);
         front->arrivals().encountTable.clear();  // nobody walks in: the floor stays clear
         ASSERT_TRUE(h.waitFor([&] { return !front->_efMC->visible; }, 120)) << "the banner";

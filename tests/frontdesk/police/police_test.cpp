@@ -21,14 +21,6 @@
 
 namespace {
 
-GameHarness::Setup finishedTutorial() {
-    GameHarness::Setup s;
-    s.record["tutorialEndFlg"] = engine::Value(1);
-    return s;
-}
-
-const std::vector<OrderEntry> kStock = {{3, 4}, {7, 2}};
-
 TEST(RaidChance, FollowsTheRiskPoints) {
     struct Case {
         int points, chance;
@@ -62,7 +54,7 @@ class Raid : public ::testing::Test {
         ASSERT_NE(game, nullptr);
         game->state.setMoney(1000000);
         game->state.setRiskPoint(100);
-        f = openDay(h, *game, kStock);
+        f = openDay(h, *game, kTwoOrders);
         ASSERT_NE(f, nullptr);
         f->arrivals().encountTable.clear();  // nobody else walks in
         ASSERT_TRUE(h.waitFor([&] { return !f->_efMC->visible; }, 120)) << "the start banner";

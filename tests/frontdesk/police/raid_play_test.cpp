@@ -23,16 +23,10 @@
 
 namespace {
 
-GameHarness::Setup seeded() {
-    GameHarness::Setup s;
-    s.seed = 5;  // a seed whose day-end draw brings the police (90 % at 100 points)
-    s.record["tutorialEndFlg"] = engine::Value(1);
-    return s;
-}
-
 class RaidPlay : public ::testing::Test {
   protected:
-    RaidPlay() : h(seeded()) {}
+    // A seed whose day-end draw brings the police (90 % at 100 points).
+    RaidPlay() : h(finishedTutorial(5)) {}
 
     void tapOn(const engine::DisplayPtr& obj) {
         ASSERT_TRUE(obj);
