@@ -202,6 +202,14 @@ TEST_F(Coins, KicksAfterThePayoutAddNothing) {
     EXPECT_EQ(front->coin_val, 0);
     ASSERT_TRUE(h.waitFor([&] { return front->_rsMC->visible; }, 300));
     EXPECT_EQ(front->_rsMC->COIN_VAL, 0);
+
+    // The result covers the machine; kicks reaching it anyway add nothing either.
+    for (int i = 0; i < 10; ++i) front->_tapMachine();
+    h.step(30);
+    EXPECT_EQ(h.soundsPlayed("KickSound") - kicks, 20);
+    EXPECT_TRUE(machine->startedArray.empty());
+    EXPECT_EQ(game->state.money(), money);
+    EXPECT_EQ(headerMoney(), shown);
 }
 
 TEST_F(Coins, TheMachineWithCoinsAndARisingValue) {

@@ -168,6 +168,8 @@ TEST_F(Raid, TheOfficerWalksInTheDialogCountsTapsOnlyOnLastFramesAndTheDayEndsIn
     ASSERT_TRUE(window.visible);
     EXPECT_EQ(h.soundsPlayed("BossyuSound"), bossyu + 1);
     EXPECT_FALSE(window._window->visible) << "the effect first";
+    h.step(14);
+    EXPECT_TRUE(h.shot("24-confiscation-effect.png"));
     ASSERT_TRUE(h.waitFor([&] { return window._window->visible; }, 60));
     tapOn(window._window);
     EXPECT_TRUE(window.visible) << "the window has not come up yet";
