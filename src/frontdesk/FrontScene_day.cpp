@@ -20,9 +20,8 @@ void FrontScene::onFrame() {
     eachPart([](DayPart& p) { p.beforeClock(); });
     timeCheck();
     if (_header) _header->showDay(TIMESTR, tobrelKigyouArray.size(), MAX_LEND_NUM);
-    if (HOUR >= END_HOUR && PHONE_STATUS == 1)
-        setPhoneStatus(0);  // silently: nobody may answer now
-    // The arrivals; SEAM: the phone part's ring time-out and call check (not from 24:00).
+    // The arrivals, then the phone: from 24:00 a ringing phone goes silent, before that the
+    // ring's time-out and the call check.
     eachPart([](DayPart& p) { p.activeFrame(); });
 }
 
@@ -138,8 +137,7 @@ void FrontScene::_end() {
         dayEndedRun_ = true;
         eachPart([](DayPart& p) { p.dayEnded(); });
     }
-    setPhoneStatus(0);
-    services->sound.seStop();
+    services->sound.seStop();  // the phone went idle with its part's dayEnded
     if (police && police->policeStandbyFlg && !arrestFlg) {
         arrestFlg = true;        // first: the raid may end the day from inside (no dialog)
         police->police_start();  // its dialog's end calls _end again
