@@ -104,6 +104,7 @@ TEST_F(RaidPlay, ARaidFromTheCounterToTheOfficeAndTheSlushMoneyAfter) {
     ASSERT_TRUE(h.waitFor([&] { return office.pcMenu->currentFrame() == 12; }, 150));
     h.step(30);  // the count-up has nothing to count
     EXPECT_EQ(money->text, "75万円");
+    EXPECT_TRUE(h.shot("24-office-after-raid.png"));
     EXPECT_TRUE(game->state.orderList.empty()) << "the raid took the stock";
 
     // --- slush money: the risk back to 0 ---
