@@ -133,6 +133,11 @@ TEST_F(Raid, TheWindowsBeforeHoldsTodaysCoinsItsAfterDoesNot) {
     EXPECT_EQ(police->after, 750000);
     EXPECT_EQ(f->coin_val, 0) << "forfeited";
     EXPECT_EQ(f->battleBonus, 0) << "forfeited";
+    ASSERT_TRUE(waitForTheOfficer());
+    police->police_pop->_end();
+    EXPECT_EQ(f->_rsMC->COIN_VAL, 0);
+    EXPECT_EQ(f->_rsMC->BATTLEBONUS, 0);
+    EXPECT_EQ(game->state.money(), 750000) << "the coin collected before the raid is lost";
 }
 
 TEST_F(Raid, EmptiesTheStockAndSavesAtOnce) {
