@@ -19,6 +19,7 @@ void write(const engine::TextFieldPtr& field, const std::string& value) {
 KyujinMC::KyujinMC(const engine::ClipContent& layout) : Clip(layout) {
     detail = face("_detail");
     glance = face("_glance");
+    if (glance.pay_txt) glanceTop_ = glance.pay_txt->y;
     kigyou_txt = findAs<engine::TextField>("kigyou_txt");
     rank_txt = findAs<engine::TextField>("rank_txt");
     jobIcon = findAs<engine::Clip>("jobIcon");
@@ -52,6 +53,18 @@ void KyujinMC::setZoomed(bool zoomed) {
     if (glance.root) glance.root->visible = !zoomed;
 }
 
+void KyujinMC::stackGlance() {
+    // Large type wraps to one or two lines by company: each text starts under the last, so
+    // short ones leave no holes and long ones never run into the next.
+    if (!glance.pay_txt) return;
+    double y = glanceTop_;
+    for (const auto& f : {glance.pay_txt, glance.detail_txt, glance.other_txt}) {
+        if (!f) continue;
+        f->y = y;
+        y += f->textHeight() + GLANCE_GAP;
+    }
+}
+
 void KyujinMC::setData(const Tables& t, int kigyouNo, int seekerGenre) {
     const std::string advantage = t.getAdvantage(kigyouNo), job = t.getJobName(kigyouNo),
                       pay = t.getKyuryo(kigyouNo), what = t.getJobDetail(kigyouNo),
@@ -63,6 +76,7 @@ void KyujinMC::setData(const Tables& t, int kigyouNo, int seekerGenre) {
         write(f->detail_txt, what);
         write(f->other_txt, other);
     }
+    stackGlance();
     write(kigyou_txt, t.getKigyouName(kigyouNo));
     std::string rank = t.getRank(kigyouNo);
     write(rank_txt, rank);

@@ -39,7 +39,12 @@ class KyujinMC : public engine::Clip {
     engine::DisplayPtr matchMC;
     bool matchBool = false;
 
+    // Space between the large-type texts, which stack one under another.
+    static constexpr double GLANCE_GAP = 10;
+
   private:
     Face face(const char* name);
+    void stackGlance();
     bool zoomed_ = false;
+    double glanceTop_ = 0;  // where the stack starts: the salary's place in the layout
 };

@@ -222,6 +222,8 @@ TEST_F(CounterTest, TheRowShowsLargeTypeAndTheZoomedCardItsFullLayout) {
         EXPECT_GE(t->format.size * KyujinInterFace::SMALL_SCALE, 12.5) << t->name;
     }
 
+    // the success plate just under the card, in the chooser's units
+    const double plateTop = k.sucessMC[0]->getBounds(&k).y;
     const Tables tables(h->main().textMasta);  // the game's own texts, not the fixture's
     const std::string none = tables.getKigyouName(1 << 20);  // what a missing company reads
     int companies = 0;
@@ -233,6 +235,11 @@ TEST_F(CounterTest, TheRowShowsLargeTypeAndTheZoomedCardItsFullLayout) {
                 << t->name << " of company " << company;
             EXPECT_LE(t->textHeight(), t->boxHeight) << t->name << " of company " << company;
         }
+        // stacked one under another, and all above the plate under the card
+        EXPECT_GE(g.detail_txt->y, g.pay_txt->y + g.pay_txt->textHeight());
+        EXPECT_GE(g.other_txt->y, g.detail_txt->y + g.detail_txt->textHeight());
+        EXPECT_LE((g.other_txt->y + g.other_txt->textHeight()) * card.scaleY + card.y, plateTop)
+            << "company " << company;
         EXPECT_EQ(card.detail.pay_txt->text, tables.getKyuryo(company)) << "both faces filled";
     }
     EXPECT_GT(companies, 10);
