@@ -572,12 +572,23 @@ struct Renderer::Impl {
         SDL_RenderSetClipRect(sdl, nullptr);
         SDL_SetRenderDrawColor(sdl, 0, 0, 0, 0);
         SDL_RenderClear(sdl);
+        // The frame's own state is kept: its buffers, counts and recording (a replay has no
+        // target to draw into) and what it knows of the clip.
         std::vector<SDL_Vertex> outerVerts = std::move(verts);
         std::vector<int> outerIndices = std::move(indices);
+        Renderer::FrameStats outerStats = stats;
+        auto* outerRecorder = recorder;
+        recorder = nullptr;
         draw(list, v);
+        outerStats.geometryCalls += stats.geometryCalls;
+        outerStats.rasterised += stats.rasterised;
+        outerStats.textsMade += stats.textsMade;
+        stats = outerStats;
+        recorder = outerRecorder;
         verts = std::move(outerVerts);
         indices = std::move(outerIndices);
         SDL_SetRenderTarget(sdl, previous);
+        clipKnown = false;
         return e.tex;
     }
 
@@ -641,11 +652,8 @@ struct Renderer::Impl {
             addTriangle(corners[a], corners[b], corners[c], 0);
         }
         if (indices.empty()) return;
-        if (tex)
-            SDL_SetTextureScaleMode(tex,
-                                    item.smoothing ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
-        SDL_RenderGeometry(sdl, tex, verts.data(), int(verts.size()), indices.data(),
-                           int(indices.size()));
+        if (tex) setScaleMode(tex, item.smoothing ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+        geometry(tex);
     }
 
     void draw(const DrawList& list, const Viewport& vp) {
