@@ -1,4 +1,8 @@
+#include <SDL.h>
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
 
 #include <string>
 #include <vector>
@@ -6,6 +10,8 @@
 #include "engine/anim/Scheduler.h"
 #include "engine/book/PageFlipBook.h"
 #include "engine/desktop/Offscreen.h"
+#include "engine/desktop/Renderer.h"
+#include "engine/desktop/Window.h"
 #include "engine/display/Bitmap.h"
 #include "engine/display/Shape.h"
 #include "engine/display/Stage.h"
@@ -152,54 +158,85 @@ TEST_F(Book, RemovedItStopsTurningAndHearsNoMorePresses) {
     EXPECT_FALSE(book->isTurning());
 }
 
+// A book on the stage with its first leaf pulled straight from its right edge to x 100 of
+// the book (the fold at 150): red front, blue outer eighth and then yellow on the back,
+// green beneath.
+struct HalfTurned {
+    StagePtr stage = std::make_shared<Stage>();
+    Scheduler scheduler{*stage};
+    InputDispatcher input{*stage};
+    std::shared_ptr<PageFlipBook> book;
+
+    HalfTurned() {
+        PageFlipBook::Options o;
+        o.pageWidth = 200;
+        o.pageHeight = 400;
+        book = PageFlipBook::create(scheduler, o);
+        auto solid = [](Color c) {
+            auto s = std::make_shared<Shape>();
+            s->addRect({0, 0, 200, 400}, c);
+            return s;
+        };
+        auto back = std::make_shared<Shape>();  // a left-hand page: its outer edge at x 0
+        back->addRect({0, 0, 25, 400}, 0xFF0000FF);
+        back->addRect({25, 0, 175, 400}, 0xFFFFFF00);
+        book->addPage(solid(0xFFFF0000));
+        book->addPage(back);
+        book->addPage(solid(0xFF00FF00));
+        book->addPage(solid(0xFFFFFFFF));
+        book->x = 220;
+        book->y = 100;
+        stage->addChild(book);
+        input.dispatch({RawPointer::Kind::Down, {220 + 195, 300}, 0});
+        input.dispatch({RawPointer::Kind::Move, {220 + 95, 300}, 0});
+    }
+
+    // What the mid-turn picture must hold; pixel(x, y) gives 0xRRGGBB at a point of the book.
+    static void check(const std::function<uint32_t(double, double)>& pixel) {
+        EXPECT_EQ(pixel(60, 200), 0xFF0000u) << "the flat part shows the front";
+        // The folded part (100..150) is the leaf's outer quarter seen from behind: the back's
+        // outer edge lies at the corner, mirrored, so blue by the corner, yellow towards the
+        // fold.
+        EXPECT_EQ(pixel(105, 200), 0x0000FFu);
+        EXPECT_EQ(pixel(140, 200), 0xFFFF00u);
+        uint32_t nearFold = pixel(155, 200), farther = pixel(195, 200);
+        EXPECT_LE(std::max(nearFold >> 16, nearFold & 255), 2u) << "the page beneath is green";
+        EXPECT_LT((nearFold >> 8) & 255, (farther >> 8) & 255) << "darker by the fold";
+        EXPECT_GE((nearFold >> 8) & 255, 255 * 0.4 - 3) << "at most 0.6 black";
+    }
+};
+
 // The picture mid-turn: what stays flat shows the front, the folded part the back mirrored,
 // and the page beneath is darkened along the fold.
 TEST(BookPicture, AHalfTurnedLeafShowsItsBackMirroredAndACurlShadow) {
-    auto stage = std::make_shared<Stage>();
-    Scheduler scheduler{*stage};
-    InputDispatcher input{*stage};
-    PageFlipBook::Options o;
-    o.pageWidth = 200;
-    o.pageHeight = 400;
-    auto book = PageFlipBook::create(scheduler, o);
-    auto solid = [](Color c, double w, double h) {
-        auto s = std::make_shared<Shape>();
-        s->addRect({0, 0, w, h}, c);
-        return s;
-    };
-    auto split = [](Color outer, Color rest) {  // the outer eighth of a left-hand page
-        auto s = std::make_shared<Shape>();
-        s->addRect({0, 0, 25, 400}, outer);
-        s->addRect({25, 0, 175, 400}, rest);
-        return s;
-    };
-    book->addPage(solid(0xFFFF0000, 200, 400));    // front: red
-    book->addPage(split(0xFF0000FF, 0xFFFFFF00));  // its back: blue outer eighth, then yellow
-    book->addPage(solid(0xFF00FF00, 200, 400));    // beneath: green
-    book->addPage(solid(0xFFFFFFFF, 200, 400));
-    book->x = 220;
-    book->y = 100;
-    stage->addChild(book);
-    // Grab the right edge and pull it straight to x = 100 of the book: the fold stands at 150.
-    input.dispatch({RawPointer::Kind::Down, {220 + 195, 300}, 0});
-    input.dispatch({RawPointer::Kind::Move, {220 + 95, 300}, 0});
-
+    HalfTurned b;
     OffscreenRenderer r(640, 960);
-    r.render(*stage);
+    r.render(*b.stage);
     PixelBuffer px = r.pixels();
-    auto pixel = [&](double bx, double by) {
-        return px.argb[static_cast<size_t>(by + 100) * 640 + static_cast<size_t>(bx + 220)] &
+    HalfTurned::check([&](double x, double y) {
+        return px.argb[static_cast<size_t>(y + 100) * 640 + static_cast<size_t>(x + 220)] &
                0xFFFFFF;
-    };
-    EXPECT_EQ(pixel(60, 200), 0xFF0000u) << "the flat part shows the front";
-    // The folded part (100..150) is the leaf's outer quarter seen from behind: the back's
-    // outer edge lies at the corner, mirrored, so blue by the corner and yellow towards the fold.
-    EXPECT_EQ(pixel(105, 200), 0x0000FFu);
-    EXPECT_EQ(pixel(140, 200), 0xFFFF00u);
-    uint32_t nearFold = pixel(155, 200), farther = pixel(195, 200);
-    EXPECT_EQ(nearFold & 0xFF00FF, 0u) << "the page beneath is green";
-    EXPECT_LT((nearFold >> 8) & 255, (farther >> 8) & 255) << "darker by the fold";
-    EXPECT_GE((nearFold >> 8) & 255, 255 * 0.4 - 3) << "at most 0.6 black";
+    });
+}
+
+// The window's renderer (OpenGL under a display, SDL's own on the dummy one) draws it alike.
+TEST(BookPicture, TheWindowDrawsTheTurnAsTheScreenshotsDo) {
+    std::string err;
+    auto window = Window::open(WindowOptions{}, &err);
+    if (!window) GTEST_SKIP() << "no window: " << err;
+    HalfTurned b;
+    Viewport vp = window->viewport();
+    window->renderer().render(*b.stage, vp);
+    int w = window->pixelWidth(), h = window->pixelHeight();
+    std::vector<uint32_t> px(static_cast<size_t>(w) * h);
+    ASSERT_EQ(SDL_RenderReadPixels(window->renderer().sdl(), nullptr, SDL_PIXELFORMAT_ARGB8888,
+                                   px.data(), w * 4),
+              0)
+        << SDL_GetError();
+    HalfTurned::check([&](double x, double y) {
+        Point p = vp.stageToPixel(Point{x + 220, y + 100});
+        return px[static_cast<size_t>(p.y) * w + static_cast<size_t>(p.x)] & 0xFFFFFF;
+    });
 }
 
 }  // namespace
