@@ -61,6 +61,7 @@ void Main::startUp() {
 
     // Switches from the record. pushNg is written back and flushed at once.
     if (so) {
+        SaveData::bound(*so);
         int32_t storedSound = SaveData::readSwitch(*so, "soundNg");
         pushNg = SaveData::readSwitch(*so, "pushNg");
         so->set("pushNg", pushNg);
