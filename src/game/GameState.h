@@ -115,8 +115,8 @@ class GameState {
     // kind 1 the low advert, 2 the high advert. Puts one drawn order into the stock and
     // answers that order alone (its own openings, not a merged total).
     OrderEntry getOrder(int kind);
-    void useStock(int position);      // one opening of that entry; nothing past the end / at 0
-    void _deleteStock(int position);  // removes the entry and saves; nothing past the end
+    void useStock(int position);        // one opening of that entry; nothing past the end / at 0
+    void _deleteStock(int position);    // removes the entry and saves; nothing past the end
     bool isCompany(int company) const;  // 1 to the company table's last row
     bool getPersonalMatch(int seeker, int company) const;
     int getSeikouritsu(int seeker, int company) const;    // percent, 5..100

@@ -36,9 +36,8 @@ double finiteNumber(const engine::KeyValueRecord& so, const char* key) {
 }
 
 int finiteInt(const engine::KeyValueRecord& so, const char* key) {
-    return std::isfinite(SaveData::readNumber(so, key))
-               ? SaveData::readInt(so, key)
-               : static_cast<int>(finiteNumber(so, key));
+    return std::isfinite(SaveData::readNumber(so, key)) ? SaveData::readInt(so, key)
+                                                        : static_cast<int>(finiteNumber(so, key));
 }
 
 // A whole number inside the int range; nothing for texts, fractions and the rest.

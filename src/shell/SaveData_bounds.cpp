@@ -22,9 +22,12 @@ struct ListBound {
     bool pairs;  // entries are [a, b] pairs rather than flags
 };
 const ListBound kLists[] = {
-    {"lendArray", 31, true},    {"orderList", SaveData::kCompanySlots, true},
-    {"room_kaihou", 8, false},  {"kigyou_kaihou", SaveData::kCompanySlots, false},
-    {"char_kaihou", SaveData::kSeekerSlots, false}, {"tutorial", 21, false},
+    {"lendArray", 31, true},
+    {"orderList", SaveData::kCompanySlots, true},
+    {"room_kaihou", 8, false},
+    {"kigyou_kaihou", SaveData::kCompanySlots, false},
+    {"char_kaihou", SaveData::kSeekerSlots, false},
+    {"tutorial", 21, false},
 };
 
 // Takes the value's rough size off budget; false as soon as it runs out (the walk stops there,
