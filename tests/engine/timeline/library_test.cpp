@@ -271,6 +271,41 @@ TEST(SymbolLibraryTest, StrictFieldsInline) {
     }
 }
 
+// A number too big for a double stops the JSON reading at once; the error still names the
+// symbol (also when its name comes later in the text) and the field.
+TEST(SymbolLibraryTest, NumbersTooBigForADoubleNameTheirSymbolAndField) {
+    struct Case {
+        const char* json;
+        const char* symbol;
+        const char* field;
+    } cases[] = {
+        {R"({"symbols": [{"name": "A", "children": [{"kind": "shape", "items": [
+             {"type": "rect", "w": 1, "h": -3e400}]}]}]})",
+         "A", "children[0].items[0].h"},
+        {R"({"symbols": [{"name": "A"}, {"children": [{"kind": "shape", "items": [], "x": 1e999}],
+             "name": "Later"}]})",
+         "Later", "children[0].x"},
+        {R"({"symbols": [{"name": "A", "children": [{"kind": "shape", "items": [
+             {"type": "poly", "points": [[0, 0], [1, 2e308]]}]}]}]})",
+         "A", "children[0].items[0].points[1][1]"},
+        {R"({"symbols": [], "extra": 1e400})", "", "extra"},
+    };
+    for (const Case& k : cases) {
+        SymbolLibrary lib;
+        try {
+            lib.loadString(k.json, "inline.json");
+            ADD_FAILURE() << k.json << " loaded";
+        } catch (const LayoutError& e) {
+            std::string what = e.what();
+            EXPECT_EQ(e.file(), "inline.json");
+            EXPECT_EQ(e.symbol(), k.symbol) << what;
+            EXPECT_EQ(e.field(), k.field) << what;
+            EXPECT_NE(what.find("too big"), std::string::npos) << what;
+        }
+        EXPECT_TRUE(lib.names().empty());
+    }
+}
+
 TEST(SymbolLibraryTest, ALoadFailingHalfwayKeepsTheLibraryAsItWas) {
     SymbolLibrary lib = nestedLibrary();
     auto before = lib.names();
