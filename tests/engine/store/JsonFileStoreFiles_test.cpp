@@ -22,13 +22,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::vector<std::string> filesIn(const std::string& dir) {
-    std::vector<std::string> out;
-    for (const auto& e : fs::directory_iterator(dir)) out.push_back(e.path().filename().string());
-    std::sort(out.begin(), out.end());
-    return out;
-}
-
 bool startsWith(const std::string& s, const std::string& head) {
     return s.rfind(head, 0) == 0;
 }
@@ -53,7 +46,7 @@ TEST(JsonFileStoreFiles, WhatIsNotARegularFileIsSetAsideWithoutWaiting) {
         std::string said = logged.take();
         EXPECT_TRUE(rec->data().empty()) << c.what;
         EXPECT_NE(said.find("not a regular file"), std::string::npos) << c.what << ": " << said;
-        auto files = filesIn(dir.path());
+        auto files = ScratchDir::names(dir.path());
         ASSERT_EQ(files.size(), 1u) << c.what;
         EXPECT_TRUE(startsWith(files[0], "tobrel.json.corrupt-")) << files[0];
 
@@ -80,7 +73,7 @@ TEST(JsonFileStoreFiles, OpeningTheFolderRemovesOnlyLeftoverTemporaryFiles) {
     std::vector<std::string> want = kept;
     want.push_back("folder.json.tmp-abcdef");
     std::sort(want.begin(), want.end());
-    EXPECT_EQ(filesIn(dir.path()), want);
+    EXPECT_EQ(ScratchDir::names(dir.path()), want);
     EXPECT_EQ(store.open("tobrel")->get("dayCnt").toInt(), 5);
 }
 
@@ -137,7 +130,7 @@ TEST(JsonFileStoreFiles, KillsDuringSavesLeaveAWholeRecordAndNoTemporaryFiles) {
         JsonFileStore store(dir.path());
         auto rec = store.open("tobrel");
         logged.take();
-        for (const auto& f : filesIn(dir.path()))
+        for (const auto& f : ScratchDir::names(dir.path()))
             EXPECT_EQ(f, "tobrel.json") << "after run " << run;
         int count = rec->get("count").toInt();
         EXPECT_GT(count, lastSeen) << "after run " << run;
