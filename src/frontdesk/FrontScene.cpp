@@ -7,9 +7,12 @@
 #include "src/frontdesk/CounterDesk.h"
 #include "src/frontdesk/EffectClass.h"
 #include "src/frontdesk/HeaderMC.h"
+#include "src/frontdesk/PhoneDesk.h"
 #include "src/frontdesk/Pitfall.h"
+#include "src/frontdesk/PoliceRaid.h"
 #include "src/frontdesk/ResultMC.h"
 #include "src/frontdesk/Service_pop.h"
+#include "src/frontdesk/Vender.h"
 #include "src/shell/Main.h"
 #include "src/shell/SymbolClasses.h"
 
@@ -84,13 +87,19 @@ void FrontScene::_init(GameState& gameState, Main& m, GameLinks gameLinks) {
     for (auto& c : {ksk_btn, skip_btn, phoneMC})
         if (c) c->y += extra;
 
-    if (_header) _header->_init(*state, [this] { return _startFlg; });
+    if (_header)
+        _header->_init(
+            *state, [this] { return _startFlg; }, [this] { return shownMoney(); });
     if (_efMC) _efMC->_init(services->scheduler);
     parts_.add(counter_);
     parts_.add(arrivals_);
     if (_rsMC) _rsMC->_init(*this);
-    // SEAM: the police, the vending machine, the phone (Tel_pop), the tutorial and the ads
-    // register here with addPart, each as one day part, after the counter and the arrivals.
+    // The day parts after the counter and the arrivals: the police, the vending machine (also
+    // the layout child venderMachine), the company calls and their dialog; SEAM: the tutorial
+    // and the ads register here with addPart, each as one day part.
+    addPart(std::make_shared<PoliceRaid>());
+    if (auto machine = need<Vender>(*this, "venderMachine")) addPart(machine);
+    addPart(std::make_shared<PhoneDesk>());
     subs_.everyFrame(services->scheduler, [this] { onFrame(); });
     wireListeners();
 
@@ -98,7 +107,6 @@ void FrontScene::_init(GameState& gameState, Main& m, GameLinks gameLinks) {
     for (int n : {5, 6, 7, 11, 12})  // these chairs are never used
         if (isuMC[n - 1]) isuMC[n - 1]->visible = false;
     if (_autoDoor) _autoDoor->gotoAndStop(1);
-    setPhoneStatus(0);
     bgImg = emptyPicture(_bg.get());
     counterImg = emptyPicture(_counter.get());
 }
@@ -111,7 +119,6 @@ void FrontScene::wireListeners() {
         if (!e.tap) return;
         setKskMode(KSK_MODE == DEFAULT_SPEED ? HIGH_SPEED : DEFAULT_SPEED);
     });
-    // SEAM: phoneMC's release answers the call: tap_phone on the phone part (part<...>()).
     if (_header && _header->setting_btn) {
         listen(_header->setting_btn, engine::EventType::Release, [this](engine::InputEvent& e) {
             if (!e.tap || !_startFlg) return;
@@ -121,7 +128,8 @@ void FrontScene::wireListeners() {
             icon_stop();
         });
     }
-    // SEAM: venderMachine's release is the vending machine part's own listener.
+    listen(findAs<Vender>("venderMachine"), engine::EventType::Release,
+           [this](engine::InputEvent&) { _tapMachine(); });
     listen(zero_pop, engine::EventType::Release, [this](engine::InputEvent& e) {
         if (zero_pop->currentFrame() != zero_pop->totalFrames() || !e.tap) return;
         services->sound.clickSE();
@@ -152,17 +160,17 @@ void FrontScene::_start(engine::Value yesterday) {
     icon_start(true);
     senshuData = std::move(yesterday);
     canTobrel();
-    // The parts start their day: the counter, the arrivals (the room's encounter list), then
-    // SEAM: the ads' footer (Main.ad_fotter._start()), the phone (_setSenshuTEL draws the day's
-    // calls from senshuData), the tutorial (a Tutorial_pop while check_tutorialEnd() is false).
+    // The parts start their day: the counter, the arrivals (the room's encounter list), the
+    // phone (the day's calls drawn from senshuData), then SEAM: the ads' footer
+    // (Main.ad_fotter._start()), the tutorial (a Tutorial_pop while check_tutorialEnd() is
+    // false).
     eachPart([](DayPart& p) { p.dayStarted(); });
 }
 
 void FrontScene::_reset() {
     if (zero_pop) zero_pop->visible = false;
     if (_rsMC) _rsMC->park();
-    // SEAM: telpop goes off screen and hides with the phone part's dayStarted.
-    setPhoneStatus(0);
+    // The call dialog and the phone go idle with the phone part's dayStarted.
     if (skip_btn) {
         skip_btn->visible = false;
         skip_btn->gotoAndStop(1);
@@ -201,18 +209,6 @@ void FrontScene::setSkin() {
     }
 }
 
-void FrontScene::setPhoneStatus(int status) {
-    PHONE_STATUS = status;
-    if (status == 0) {
-        if (phoneMC) {
-            phoneMC->gotoAndStop(1);
-            phoneMC->visible = false;
-        }
-        if (main) services->sound.seStop();
-    }
-    // SEAM: ringing (1) and hung up (2) come with the phone part.
-}
-
 void FrontScene::_remove() {
     // SEAM: the ads part stops the footer (Main.ad_fotter._stop()) in its removed().
     if (_header) _header->_remove();
@@ -241,8 +237,7 @@ void FrontScene::_pause() {
 void FrontScene::_moveStart() {
     if (!_startFlg) return;
     pauseFlg = false;
-    eachPart([](DayPart& p) { p.resumed(); });
-    if (PHONE_STATUS == 1) services->sound.phoneSE();
+    eachPart([](DayPart& p) { p.resumed(); });  // a ringing phone rings again
 }
 
 void FrontScene::close_setting() {

@@ -8,7 +8,9 @@
 #include "src/frontdesk/EffectClass.h"
 #include "src/frontdesk/FrontScene.h"
 #include "src/frontdesk/HeaderMC.h"
+#include "src/frontdesk/PoliceRaid.h"
 #include "src/frontdesk/ResultMC.h"
+#include "src/frontdesk/Vender.h"
 #include "src/shell/Main.h"
 
 // docs/frame.md, "The business day's frame", gives this order.
@@ -18,9 +20,8 @@ void FrontScene::onFrame() {
     eachPart([](DayPart& p) { p.beforeClock(); });
     timeCheck();
     if (_header) _header->showDay(TIMESTR, tobrelKigyouArray.size(), MAX_LEND_NUM);
-    if (HOUR >= END_HOUR && PHONE_STATUS == 1)
-        setPhoneStatus(0);  // silently: nobody may answer now
-    // The arrivals; SEAM: the phone part's ring time-out and call check (not from 24:00).
+    // The arrivals, then the phone: from 24:00 a ringing phone goes silent, before that the
+    // ring's time-out and the call check.
     eachPart([](DayPart& p) { p.activeFrame(); });
 }
 
@@ -122,23 +123,24 @@ void FrontScene::hideFloor() {
 }
 
 void FrontScene::_end() {
-    bool raid = false;
+    PoliceRaid* police = part<PoliceRaid>();
     if (_startFlg) {
-        // SEAM: the raid check (police_search), asked of the police part; until then no raid.
+        if (police) police->police_search();
         header_reload();  // the header's last texts show the closing time
     }
     _startFlg = false;
     if (isZeroPopShowing()) zero_pop->visible = false;
-    // The counter is free; SEAM: the vending machine part collects every coin still lying.
+    // Coins still lying count, at each call: those kicked out while the police walk in too.
+    if (auto* machine = part<Vender>()) machine->_endCheck();
+    // The counter is free.
     if (!dayEndedRun_) {
         dayEndedRun_ = true;
         eachPart([](DayPart& p) { p.dayEnded(); });
     }
-    setPhoneStatus(0);
-    services->sound.seStop();
-    if (raid && !arrestFlg) {
-        // SEAM: the police part starts the arrest (police_start); its dialog calls _end again.
-        arrestFlg = true;
+    services->sound.seStop();  // the phone went idle with its part's dayEnded
+    if (police && police->policeStandbyFlg && !arrestFlg) {
+        arrestFlg = true;        // first: the raid may end the day from inside (no dialog)
+        police->police_start();  // its dialog's end calls _end again
         return;
     }
     setKskMode(DEFAULT_SPEED);
@@ -160,6 +162,7 @@ void FrontScene::_end() {
         *extra = 0;
         state->_save();
     }
+    coinsPaid_ = true;
 }
 
 void FrontScene::notify_finish_startMC() {

@@ -5,6 +5,8 @@
 #include "engine/platform/Log.h"
 #include "src/common/MyUtil.h"
 #include "src/common/TapListener.h"
+#include "src/game/Kenkin_pop.h"
+#include "src/game/Hensai_pop.h"
 #include "src/game/Senden_pop.h"
 #include "src/game/Stock_pop.h"
 #include "src/shell/Main.h"
@@ -103,6 +105,23 @@ void OfficeScene::_init(GameState& gameState, Main& m, GameLinks gameLinks) {
     // Each dialog is wired here and registered in dialogs_ under its layout name, in this
     // order: repayment, slush money, roulette, renovation, advertising, stock list, warning.
     // The menu buttons and the start button open them by name; _remove lets go of them all.
+    if (auto call = findAs<Hensai_pop>("hensai_pop")) {
+        RepaymentOwner owner;
+        owner.state = state;
+        owner.services = services;
+        owner.edgeShift = edge;
+        owner.payMoney = [this](double val) { payMoney(val); };
+        owner.childClose = [this] { childClose(); };
+        owner.playEnding = [this](bool canSkip) { links.callPlayEnding(canSkip); };
+        call->_init(owner);
+        dialogs_.add(
+            "hensai_pop", call,
+            [](Popup& p) {
+                p.open();
+                static_cast<Hensai_pop&>(p)._start();
+            },
+            [](Popup& p) { static_cast<Hensai_pop&>(p)._remove(); });
+    }
     AdvertOwner advert;
     advert.state = state;
     advert.main = main;
@@ -113,6 +132,10 @@ void OfficeScene::_init(GameState& gameState, Main& m, GameLinks gameLinks) {
     advert.sendenClose = [this] { sendenClose(); };
     advert.childClose = [this] { childClose(); };
     advert.openStockList = [this] { openDialog("_stp"); };
+    if (auto kenkin = findAs<Kenkin_pop>("_kp")) {
+        kenkin->_init(advert);
+        dialogs_.add("_kp", kenkin, [](Popup& p) { static_cast<Kenkin_pop&>(p)._start(); });
+    }
     if (auto senden = findAs<Senden_pop>("senden_pop")) {
         senden->_init(advert);
         dialogs_.add("senden_pop", senden, [](Popup& p) { static_cast<Senden_pop&>(p)._start(); });

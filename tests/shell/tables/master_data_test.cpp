@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "src/game/GameState.h"
 #include "src/shell/MasterText.h"
 #include "src/shell/Tables.h"
 
@@ -212,7 +213,15 @@ TEST_F(MasterData, PhoneEvents) {
         {"vitalEventMasta", &Tables::getVitalEventMasta, &Tables::getVitalEventImgMasta},
         {"blackEventMasta", &Tables::getBlackEventMasta, &Tables::getBlackEventImgMasta},
     };
-    for (const Genre& g : genres)
+    for (const Genre& g : genres) {
+        // A call speaks an opening line and, after a won duel, a thank-you line.
+        std::vector<MasterRow> all = rows(g.key);
+        for (size_t r = 0; r < all.size(); ++r) {
+            std::vector<std::string> lines = all[r].asFields();
+            long spoken = std::count_if(lines.begin(), lines.end(),
+                                        [](const std::string& l) { return !l.empty(); });
+            EXPECT_GE(spoken, 2) << g.key << " row " << r + 1;
+        }
         for (int e = 1; e <= 5; ++e) {
             std::vector<std::string> lines = (t.*g.lines)(e);
             EXPECT_EQ(rows(g.key)[static_cast<size_t>(e - 1)].fields.size(), 2u) << g.key << e;
@@ -220,6 +229,7 @@ TEST_F(MasterData, PhoneEvents) {
                 EXPECT_NE(lines[i].find("AAAA"), std::string::npos) << g.key << e << " line " << i;
             EXPECT_GE(rankOrder((t.*g.img)(e)), 0) << g.key << e;
         }
+    }
 }
 
 TEST_F(MasterData, Rooms) {
@@ -243,7 +253,9 @@ TEST_F(MasterData, TheDebtAndWhatEachLevelGrants) {
         EXPECT_GT(t.getPayValue(i), 0) << i;
         sum += t.getPayValue(i);
     }
-    EXPECT_EQ(sum, 1000000000);
+    // Exactly the clear line: the repaid total is clamped to it, so anything above would be
+    // paid and lost, anything below would never reach the ending.
+    EXPECT_EQ(static_cast<double>(sum), GameState::CLEAR_LINE);
     EXPECT_EQ(t.getTotalVal(n), 1000000000);
     EXPECT_EQ(t.getPaidLv(1000000000), n);
 
@@ -259,6 +271,9 @@ TEST_F(MasterData, TheDebtAndWhatEachLevelGrants) {
         std::vector<int> grant = t.getPaySendenLvMasta(lv);
         EXPECT_GE(grant[0], prev[0]) << lv;
         EXPECT_GE(grant[1], prev[1]) << lv;
+        // The level-up page compares a level with the one just below it.
+        EXPECT_LE(grant[0], prev[0] + 1) << lv;
+        EXPECT_LE(grant[1], prev[1] + 1) << lv;
         prev = grant;
         maxLow = std::max(maxLow, grant[0]);
         maxHigh = std::max(maxHigh, grant[1]);
