@@ -54,4 +54,5 @@ static void BM_FastBusinessDays(benchmark::State& state) {
         state.counters["day"] = game->state.days();
     }
 }
-BENCHMARK(BM_FastBusinessDays)->Arg(1000)->Iterations(1)->Unit(benchmark::kSecond);
+// 10 days for the quick run of every benchmark, 1,000 for the figure.
+BENCHMARK(BM_FastBusinessDays)->Arg(10)->Arg(1000)->Iterations(1)->Unit(benchmark::kSecond);
