@@ -383,7 +383,7 @@ struct Renderer::Impl {
         SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_BLEND);
         for (const DrawItem& item : list.items) {
             setClip(item, vp);
-            const Projection& proj = list.projection;
+            const Projection& proj = item.projection;
             switch (item.kind) {
                 case DrawItem::Kind::Picture: {
                     const PicturePtr& pic = item.bitmap->picture;
