@@ -1,0 +1,366 @@
+#include "src/frontdesk/HighLow_pop.h"
+
+#include <cstdlib>
+
+#include "engine/anim/Scheduler.h"
+#include "engine/platform/Log.h"
+#include "engine/timeline/SymbolLibrary.h"
+#include "src/common/MyUtil.h"
+#include "src/frontdesk/DuelCaller.h"
+#include "src/shell/SymbolClasses.h"
+#include "src/shell/Tables.h"
+
+VELMORA_SYMBOL_CLASS(HighLow_pop);
+
+HighLow_pop::HighLow_pop(const engine::ClipContent& layout) : Popup(layout) {
+    faceMC = findAs<engine::Container>("faceMC");
+    name_txt = findAs<engine::TextField>("name_txt");
+    first_txt = findAs<engine::TextField>("first_txt");
+    final_name = findAs<engine::TextField>("final_name");
+    final_txt = findAs<engine::TextField>("final_txt");
+    talkBox = findAs<engine::Clip>("talkBox");
+    tw_btn = find("talkBox.tw_btn");
+    high_btn = findAs<engine::Clip>("high_btn");
+    low_btn = findAs<engine::Clip>("low_btn");
+    btnBg = find("btnBg");
+    keikokuMC = find("keikokuMC");
+    versusMC = findAs<engine::Clip>("versusMC");
+    versusFace = findAs<engine::Container>("versusMC._enemy._in");
+    _score = findAs<engine::Clip>("_score");
+    for (size_t i = 0; i < waku.size(); ++i)
+        waku[i] = findAs<engine::Clip>("_score._waku" + std::to_string(i));
+    judgeContainer = findAs<engine::Container>("judgeContainer");
+    _blizzard = findAs<engine::Clip>("_blizzard");
+    view_container = findAs<engine::Container>("view_container");
+    if (!faceMC || !name_txt || !first_txt || !final_name || !final_txt || !talkBox || !tw_btn ||
+        !high_btn || !low_btn || !versusMC || !versusFace || !judgeContainer || !_blizzard ||
+        !view_container || !waku[0] || !waku[13])
+        engine::log::error() << "HighLow_pop: the layout lacks some of its children";
+    if (firstLabelFrame() != DUEL_FRAME)
+        engine::log::warning() << "HighLow_pop: the first label is not on frame " << DUEL_FRAME;
+
+    // The timeline waits at the opening talk until a tap plays it on.
+    stop();
+    view_ = std::make_unique<CardView>(view_container ? *view_container : *this);
+    if (_blizzard) {
+        _blizzard->visible = false;
+        _blizzard->stop();
+    }
+    if (versusMC) {
+        versusMC->visible = false;
+        versusMC->x = PARK_X;
+        versusMC->stop();
+    }
+    hideScoreMarks();
+    method("duelFrame", [this] { duelFrame(); });
+    method("finalFrame", [this] { finalFrame(); });
+    method("versusEnd", [this] { versusEnd(); });
+    method("effectEnd", [this] { effectEnd(); });
+    method("chainSE", [this](const std::string& pattern) {
+        if (attached()) services().sound.chainSE(std::atoi(pattern.c_str()));
+    });
+}
+
+HighLow_pop::~HighLow_pop() = default;
+
+void HighLow_pop::_init(DuelCaller& telPop, Services& services, double edgeShift) {
+    parentMC = &telPop;
+    attach(services);
+    loopId_ = 0;
+    view_->render();
+    for (const engine::DisplayPtr& d : {engine::DisplayPtr(high_btn), engine::DisplayPtr(low_btn),
+                                        btnBg, keikokuMC})
+        if (d) d->y += edgeShift;
+    subscriptions().listen(self(), engine::EventType::Release,
+                           [this](engine::InputEvent& e) { tapped(e.stagePoint); });
+    auto betOn = [this](const std::shared_ptr<engine::Clip>& button, const char* which) {
+        subscriptions().listen(button, engine::EventType::Release,
+                               [this, which](engine::InputEvent& e) {
+                                   if (!e.tap || !SELECT_BUTTON.empty()) return;
+                                   this->services().sound.clickSE();
+                                   bet(which);
+                               });
+    };
+    betOn(high_btn, "HIGH");
+    betOn(low_btn, "LOW");
+    // SEAM: tw_btn posts charname and kaiwa_naiyou with the share posts.
+    subscriptions().listen(versusMC, engine::EventType::Release, [this](engine::InputEvent&) {
+        if (versusMC->currentFrame() < versusMC->totalFrames())
+            versusMC->gotoAndPlay(VERSUS_SKIP_FRAME);
+    });
+}
+
+void HighLow_pop::_start(int seeker) {
+    if (startFlg || !attached()) return;
+    startFlg = true;
+    // Everything one duel leaves behind goes, so that a second call in a day opens a screen
+    // that can close again (the closing fade runs once per opening).
+    fadeoutFlg = judgeEndFlg = cardTutorialFlg = false;
+    reverseEndFlg = myReverseEndFlg = myCardTurnFlg = false;
+    reverseEndWaitCnt = 0;
+    stopLoop();
+    resetDuel();
+    services().sound.setMainSound(MUSIC);
+    high_btn->visible = low_btn->visible = false;
+    open();
+    gotoAndStop(1);
+    const Tables& t = services().tables;
+    faces = services().bitmaps.getFaces(t.getSkinNo(seeker));
+    showFace(versusFace, 3);
+    showFace(faceMC, 1);
+    talkMasta = t.getBattleMasta(seeker);
+    charname = t.getNameMasta(seeker);
+    kaiwa_naiyou = talkMasta.empty() ? "" : talkMasta[0];
+    name_txt->text = charname;
+    first_txt->text = kaiwa_naiyou;
+    final_name->visible = final_txt->visible = false;
+    talkBox->visible = true;
+    tw_btn->visible = true;
+    hideScoreMarks();
+}
+
+void HighLow_pop::duel_start() {
+    if (!attached()) return;
+    resetDuel();
+    deal();
+}
+
+void HighLow_pop::_end() {
+    startFlg = false;
+    stopLoop();
+    park();
+}
+
+void HighLow_pop::_remove() {
+    stopLoop();
+    detach();
+    parentMC = nullptr;
+}
+
+std::string HighLow_pop::judge(int mine, int theirs, const std::string& bet) {
+    if (mine == JOKER) return "WIN";
+    if (mine == theirs) return "DRAW";
+    bool higher = mine > theirs;
+    if (bet == "HIGH") return higher ? "WIN" : "LOSE";
+    return higher ? "LOSE" : "WIN";
+}
+
+int HighLow_pop::drawInt(int lowest, int highest) {
+    if (draw_) return draw_(lowest, highest);
+    return MyUtil::xGetRandom(services().random, lowest, highest);
+}
+
+void HighLow_pop::resetDuel() {
+    SELECT_BUTTON.clear();
+    JUDGEMENT.clear();
+    view_->removeAll();
+    myCard = enemyCard = 0;
+    removeResultClip();
+    versusMC->x = PARK_X;
+    versusMC->visible = false;
+    versusMC->stop();
+    _blizzard->visible = false;
+    _blizzard->gotoAndStop(1);
+}
+
+void HighLow_pop::deal() {
+    enemyCard = drawInt(1, 13);
+    myCard = drawInt(1, 13);
+    if (drawInt(1, 52) == 1) myCard = JOKER;
+    BitMapMasta& bitmaps = services().bitmaps;
+    view_->deal(CardView::SEEKER, bitmaps.getCardImg(enemyCard), bitmaps.getCardBack());
+    view_->deal(CardView::PLAYER, bitmaps.getCardImg(myCard), bitmaps.getCardBack());
+}
+
+void HighLow_pop::tapped(engine::Point at) {
+    if (!startFlg || !parentMC) return;
+    if (tw_btn->hitTestPoint(at)) return;
+    if (judgeEndFlg) {
+        judgeEndFlg = false;
+        closingTalk();
+        return;
+    }
+    if (!parentMC->check_tutorial("battle", [this, at] { tapped(at); })) {
+        cardTutorialFlg = true;
+        return;
+    }
+    if (currentFrame() < DUEL_FRAME) {
+        play();
+        return;
+    }
+    if (currentFrame() == totalFrames()) closingFade();
+}
+
+void HighLow_pop::duelFrame() {
+    final_name->visible = final_txt->visible = false;
+    showPlanesForDuel();
+    versusMC->x = 320;
+    versusMC->y = 480;
+    versusMC->visible = true;
+    versusMC->gotoAndPlay(1);
+    for (const char* side : {"_user", "_enemy"})
+        if (auto part = versusMC->findAs<engine::Clip>(side)) part->gotoAndPlay(1);
+}
+
+void HighLow_pop::showPlanesForDuel() {
+    view_->showAll();
+    talkBox->visible = false;
+}
+
+void HighLow_pop::versusEnd() {
+    versusMC->visible = false;
+    versusMC->x = PARK_X;
+    versusMC->gotoAndStop(versusMC->totalFrames());
+    startLoop();
+}
+
+void HighLow_pop::startLoop() {
+    if (!loopId_)
+        loopId_ = subscriptions().everyFrame(services().scheduler, [this] { duelLoop(); });
+}
+
+void HighLow_pop::stopLoop() {
+    if (loopId_) subscriptions().stopFrame(loopId_);
+    loopId_ = 0;
+}
+
+void HighLow_pop::duelLoop() {
+    if (reverseEndFlg && myReverseEndFlg) {
+        if (++reverseEndWaitCnt > JUDGE_WAIT) {
+            stopLoop();
+            reverseEndWaitCnt = 0;
+            reverseEndFlg = myReverseEndFlg = false;
+            judgement();
+        }
+        return;
+    }
+    // Rendered only in the frames where a card turns: waiting for the bet draws nothing new.
+    bool turned = false;
+    if (!reverseEndFlg) {
+        turned = true;
+        if (view_->turn(CardView::SEEKER)) {
+            reverseEndFlg = true;
+            seekerCardUp();
+        }
+    }
+    if (myCardTurnFlg) {
+        turned = true;
+        if (view_->turn(CardView::PLAYER)) {
+            myReverseEndFlg = true;
+            myCardTurnFlg = false;
+        }
+    }
+    if (turned) view_->render();
+}
+
+void HighLow_pop::seekerCardUp() {
+    high_btn->visible = low_btn->visible = true;
+    if (cardTutorialFlg) {
+        cardTutorialFlg = false;
+        parentMC->call_tutorial("battle2");
+    }
+    hideScoreMarks();
+    if (auto& mark = waku[static_cast<size_t>(enemyCard)]) {
+        mark->visible = true;
+        mark->gotoAndPlay(1);
+    }
+}
+
+void HighLow_pop::bet(const std::string& which) {
+    if (!SELECT_BUTTON.empty()) return;
+    SELECT_BUTTON = which;
+    myCardTurnFlg = true;
+}
+
+void HighLow_pop::judgement() {
+    JUDGEMENT = judge(myCard, enemyCard, SELECT_BUTTON);
+    removeResultClip();
+    resultClip_ = services().library.tryCreate(JUDGEMENT);
+    if (resultClip_) {
+        judgeContainer->addChild(resultClip_);
+        resultClip_->gotoAndPlay(1);
+    } else {
+        engine::log::error() << "HighLow_pop: no result clip " << JUDGEMENT;
+    }
+    if (JUDGEMENT == "WIN") {
+        showFace(faceMC, 2);
+        _blizzard->visible = true;
+        _blizzard->gotoAndPlay(1);
+        services().sound.winSE();
+    } else if (JUDGEMENT == "LOSE") {
+        showFace(faceMC, 3);
+        _blizzard->visible = false;
+        _blizzard->stop();
+        services().sound.loseSE();
+    }
+    if (!resultClip_) effectEnd();  // without its clip the duel still goes on
+}
+
+void HighLow_pop::effectEnd() {
+    if (JUDGEMENT == "DRAW") {
+        redeal();
+        return;
+    }
+    if (!JUDGEMENT.empty()) judgeEndFlg = true;
+}
+
+void HighLow_pop::redeal() {
+    resetDuel();
+    deal();
+    showPlanesForDuel();
+    // No versus intro this time: the seeker's card turns from the next loop frame on.
+    startLoop();
+}
+
+void HighLow_pop::closingTalk() {
+    view_->removeAll();
+    view_->render();
+    high_btn->visible = low_btn->visible = false;
+    removeResultClip();
+    talkBox->visible = true;
+    gotoAndPlay(CLOSING_FRAME);
+}
+
+void HighLow_pop::finalFrame() {
+    size_t line = JUDGEMENT == "WIN" ? 2 : 1;
+    kaiwa_naiyou = line < talkMasta.size() ? talkMasta[line] : "";
+    final_name->text = charname;
+    final_txt->text = kaiwa_naiyou;
+}
+
+void HighLow_pop::closingFade() {
+    if (fadeoutFlg || !parentMC) return;
+    fadeoutFlg = true;
+    DuelCaller* call = parentMC;
+    if (JUDGEMENT == "LOSE")
+        call->battleEndFadeOut({}, [call] { call->after_lose(); });
+    else
+        call->battleEndFadeOut([call] { call->after_win(); }, [call] { call->after_win_standby(); });
+}
+
+void HighLow_pop::removeResultClip() {
+    if (resultClip_) resultClip_->removeFromParent();
+    resultClip_.reset();
+}
+
+void HighLow_pop::showFace(const std::shared_ptr<engine::Container>& holder, int n) {
+    if (!holder) return;
+    holder->removeAllChildren();
+    engine::PicturePtr pic =
+        faces && n >= 0 && static_cast<size_t>(n) < faces->size() ? (*faces)[static_cast<size_t>(n)]
+                                                                  : nullptr;
+    auto face = std::make_shared<engine::Bitmap>(pic);
+    if (pic) {
+        face->x = -pic->width / 2;
+        face->y = -pic->height / 2;
+    }
+    holder->addChild(face);
+}
+
+void HighLow_pop::hideScoreMarks() {
+    for (auto& mark : waku) {
+        if (!mark) continue;
+        mark->visible = false;
+        mark->stop();
+    }
+}
