@@ -7,6 +7,7 @@
 #include "engine/timeline/SymbolLibrary.h"
 #include "src/common/MyUtil.h"
 #include "src/frontdesk/DuelCaller.h"
+#include "src/frontdesk/FacePicture.h"
 #include "src/shell/SymbolClasses.h"
 #include "src/shell/Tables.h"
 
@@ -68,8 +69,8 @@ void HighLow_pop::_init(DuelCaller& telPop, Services& services, double edgeShift
     attach(services);
     loopId_ = 0;
     view_->render();
-    for (const engine::DisplayPtr& d : {engine::DisplayPtr(high_btn), engine::DisplayPtr(low_btn),
-                                        btnBg, keikokuMC})
+    for (const engine::DisplayPtr& d :
+         {engine::DisplayPtr(high_btn), engine::DisplayPtr(low_btn), btnBg, keikokuMC})
         if (d) d->y += edgeShift;
     subscriptions().listen(self(), engine::EventType::Release,
                            [this](engine::InputEvent& e) { tapped(e.stagePoint); });
@@ -335,7 +336,8 @@ void HighLow_pop::closingFade() {
     if (JUDGEMENT == "LOSE")
         call->battleEndFadeOut({}, [call] { call->after_lose(); });
     else
-        call->battleEndFadeOut([call] { call->after_win(); }, [call] { call->after_win_standby(); });
+        call->battleEndFadeOut([call] { call->after_win(); },
+                               [call] { call->after_win_standby(); });
 }
 
 void HighLow_pop::removeResultClip() {
@@ -344,17 +346,7 @@ void HighLow_pop::removeResultClip() {
 }
 
 void HighLow_pop::showFace(const std::shared_ptr<engine::Container>& holder, int n) {
-    if (!holder) return;
-    holder->removeAllChildren();
-    engine::PicturePtr pic =
-        faces && n >= 0 && static_cast<size_t>(n) < faces->size() ? (*faces)[static_cast<size_t>(n)]
-                                                                  : nullptr;
-    auto face = std::make_shared<engine::Bitmap>(pic);
-    if (pic) {
-        face->x = -pic->width / 2;
-        face->y = -pic->height / 2;
-    }
-    holder->addChild(face);
+    if (holder) showFacePicture(*holder, faces, n);
 }
 
 void HighLow_pop::hideScoreMarks() {

@@ -26,9 +26,9 @@ class TalkBox;
 // _start(seeker), deals with duel_start() and closes it with _end().
 class HighLow_pop : public Popup {
   public:
-    static constexpr int DUEL_FRAME = 14;       // the first label: the duel stands here
-    static constexpr int CLOSING_FRAME = 15;    // the closing talk plays from here
-    static constexpr int JUDGE_WAIT = 20;       // frames both cards are up before the judgement
+    static constexpr int DUEL_FRAME = 14;     // the first label: the duel stands here
+    static constexpr int CLOSING_FRAME = 15;  // the closing talk plays from here
+    static constexpr int JUDGE_WAIT = 20;     // frames both cards are up before the judgement
     static constexpr int VERSUS_SKIP_FRAME = 100;
     static constexpr int MUSIC = 6;
     static constexpr int JOKER = 0;
@@ -57,10 +57,10 @@ class HighLow_pop : public Popup {
     bool duelLoopRunning() const { return loopId_ != 0; }
 
     // --- the timeline and the clips call these ---
-    void duelFrame();     // frame 14
-    void finalFrame();    // frame 28
-    void versusEnd();     // the versus intro's last frame
-    void effectEnd();     // a result clip's frame 37
+    void duelFrame();   // frame 14
+    void finalFrame();  // frame 28
+    void versusEnd();   // the versus intro's last frame
+    void effectEnd();   // a result clip's frame 37
 
     // --- layout children ---
     std::shared_ptr<engine::Container> faceMC;
@@ -79,10 +79,10 @@ class HighLow_pop : public Popup {
     DuelCaller* parentMC = nullptr;
 
     // --- the duel ---
-    int myCard = 0;     // 0 (the joker) to 13
-    int enemyCard = 0;  // 1 to 13
-    std::string SELECT_BUTTON;  // "", "HIGH", "LOW"
-    std::string JUDGEMENT;      // "", "WIN", "LOSE", "DRAW"
+    int myCard = 0;                // 0 (the joker) to 13
+    int enemyCard = 0;             // 1 to 13
+    std::string SELECT_BUTTON;     // "", "HIGH", "LOW"
+    std::string JUDGEMENT;         // "", "WIN", "LOSE", "DRAW"
     bool reverseEndFlg = false;    // the seeker's card is face up
     bool myReverseEndFlg = false;  // the player's card is face up
     bool myCardTurnFlg = false;    // the player's card is turning
@@ -92,7 +92,7 @@ class HighLow_pop : public Popup {
     bool startFlg = false;         // the screen is open
     bool cardTutorialFlg = false;  // the "battle" topic showed in this duel
     std::string charname;
-    std::string kaiwa_naiyou;  // the line shown now, which the share button posts
+    std::string kaiwa_naiyou;            // the line shown now, which the share button posts
     std::vector<std::string> talkMasta;  // opening, after the player loses, after a win
     BitMapMasta::PictureListPtr faces;   // positions 1 to 3
 

@@ -7,24 +7,18 @@
 #include "engine/display/PerspectiveView.h"
 #include "engine/display/Stage.h"
 
+#include "tests/engine/render/SizedPicture.h"
+
 using namespace engine;
 
 namespace {
-
-PicturePtr picture(double w, double h) {
-    auto p = std::make_shared<Picture>();
-    p->name = "p";
-    p->width = w;
-    p->height = h;
-    return p;
-}
 
 // A 140 x 196 card centred on (cx, cy) inside a view of focal length 1000 centred on (320, 480).
 struct Card {
     StagePtr stage = std::make_shared<Stage>();
     PerspectiveViewPtr view = std::make_shared<PerspectiveView>();
     ContainerPtr plane = std::make_shared<Container>();
-    BitmapPtr face = std::make_shared<Bitmap>(picture(140, 196));
+    BitmapPtr face = std::make_shared<Bitmap>(sizedPicture(140, 196));
 
     Card(double cx, double cy) {
         view->centre = {320, 480};
