@@ -54,7 +54,9 @@ class DuelTest : public ::testing::Test {
     static constexpr int SEEKER = 1;
 
     void SetUp() override {
-        h = std::make_unique<GameHarness>();
+        GameHarness::Setup setup;
+        setup.screenHeight = screenHeight;
+        h = std::make_unique<GameHarness>(setup);
         ASSERT_TRUE(h->waitLoaded());
         Main& m = h->main();
         pop = m.library().createAs<HighLow_pop>("HighLow_pop");
@@ -70,7 +72,7 @@ class DuelTest : public ::testing::Test {
             EXPECT_LE(v, highest);
             return v;
         });
-        pop->_init(call, m.services(), 0);
+        pop->_init(call, m.services(), m.edgeShift());
     }
 
     void TearDown() override {
@@ -112,6 +114,7 @@ class DuelTest : public ::testing::Test {
     int renders() const { return pop->cardView().renders(); }
     int faceAngle(CardView::Side side) const { return pop->cardView().card(side).face.rotationY; }
 
+    int screenHeight = 960;
     std::unique_ptr<GameHarness> h;
     std::shared_ptr<HighLow_pop> pop;
     CallDouble call;

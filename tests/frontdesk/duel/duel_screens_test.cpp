@@ -21,3 +21,23 @@ TEST_F(DuelTest, ScreensOfADuel) {
     toClosingTalkEnd();
     EXPECT_TRUE(h->shot("duel_closing.png"));
 }
+
+class TallDuelTest : public DuelTest {
+  protected:
+    TallDuelTest() { screenHeight = 1136; }
+};
+
+TEST_F(TallDuelTest, TheBetButtonsGoDownByHalfTheExtraHeight) {
+    double extra = h->main().edgeShift();
+    ASSERT_GT(extra, 0);
+    EXPECT_DOUBLE_EQ(pop->high_btn->y, 836 + extra);
+    EXPECT_DOUBLE_EQ(pop->low_btn->y, 836 + extra);
+    EXPECT_DOUBLE_EQ(pop->keikokuMC->y, 800 + extra);
+    EXPECT_DOUBLE_EQ(pop->btnBg->y, extra);
+    open({3, 9, 2});
+    toDuelLoop();
+    ASSERT_TRUE(h->waitFor([&] { return pop->high_btn->visible; }, 30));
+    EXPECT_TRUE(h->shot("duel_tall.png"));
+    bet("low_btn");
+    EXPECT_EQ(pop->SELECT_BUTTON, "LOW");
+}
