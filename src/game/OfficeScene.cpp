@@ -5,6 +5,7 @@
 #include "engine/platform/Log.h"
 #include "src/common/MyUtil.h"
 #include "src/common/TapListener.h"
+#include "src/game/Hensai_pop.h"
 #include "src/game/Senden_pop.h"
 #include "src/game/Stock_pop.h"
 #include "src/shell/Main.h"
@@ -103,6 +104,23 @@ void OfficeScene::_init(GameState& gameState, Main& m, GameLinks gameLinks) {
     // Each dialog is wired here and registered in dialogs_ under its layout name, in this
     // order: repayment, slush money, roulette, renovation, advertising, stock list, warning.
     // The menu buttons and the start button open them by name; _remove lets go of them all.
+    if (auto call = findAs<Hensai_pop>("hensai_pop")) {
+        RepaymentOwner owner;
+        owner.state = state;
+        owner.services = services;
+        owner.edgeShift = edge;
+        owner.payMoney = [this](double val) { payMoney(val); };
+        owner.childClose = [this] { childClose(); };
+        owner.playEnding = [this](bool canSkip) { links.callPlayEnding(canSkip); };
+        call->_init(owner);
+        dialogs_.add(
+            "hensai_pop", call,
+            [](Popup& p) {
+                p.open();
+                static_cast<Hensai_pop&>(p)._start();
+            },
+            [](Popup& p) { static_cast<Hensai_pop&>(p)._remove(); });
+    }
     AdvertOwner advert;
     advert.state = state;
     advert.main = main;

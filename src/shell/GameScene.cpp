@@ -72,6 +72,7 @@ GameLinks GameScene::links() {
     l.toFront = [this](int boostRank) { toFront(boostRank); };
     l.toOffice = [this](bool fromFront) { toOffice(fromFront); };
     l.pushSettingBtn = [this] { pushSettingBtn(); };
+    l.playEnding = [this](bool canSkip) { play_ending(canSkip); };
     return l;
 }
 

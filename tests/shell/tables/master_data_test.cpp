@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "src/game/GameState.h"
 #include "src/shell/MasterText.h"
 #include "src/shell/Tables.h"
 
@@ -243,7 +244,9 @@ TEST_F(MasterData, TheDebtAndWhatEachLevelGrants) {
         EXPECT_GT(t.getPayValue(i), 0) << i;
         sum += t.getPayValue(i);
     }
-    EXPECT_EQ(sum, 1000000000);
+    // Exactly the clear line: the repaid total is clamped to it, so anything above would be
+    // paid and lost, anything below would never reach the ending.
+    EXPECT_EQ(static_cast<double>(sum), GameState::CLEAR_LINE);
     EXPECT_EQ(t.getTotalVal(n), 1000000000);
     EXPECT_EQ(t.getPaidLv(1000000000), n);
 
@@ -259,6 +262,9 @@ TEST_F(MasterData, TheDebtAndWhatEachLevelGrants) {
         std::vector<int> grant = t.getPaySendenLvMasta(lv);
         EXPECT_GE(grant[0], prev[0]) << lv;
         EXPECT_GE(grant[1], prev[1]) << lv;
+        // The level-up page compares a level with the one just below it.
+        EXPECT_LE(grant[0], prev[0] + 1) << lv;
+        EXPECT_LE(grant[1], prev[1] + 1) << lv;
         prev = grant;
         maxLow = std::max(maxLow, grant[0]);
         maxHigh = std::max(maxHigh, grant[1]);
