@@ -101,6 +101,13 @@ std::string MyUtil::split3degitNumber(int64_t n) {
     return sign + out;
 }
 
+std::string MyUtil::replaceFirst(std::string text, const std::string& token,
+                                 const std::string& value) {
+    size_t at = token.empty() ? std::string::npos : text.find(token);
+    if (at != std::string::npos) text.replace(at, token.size(), value);
+    return text;
+}
+
 int MyUtil::xGetRandom(engine::RandomSource& random, int lowest, int highest) {
     double span = static_cast<double>(highest) - static_cast<double>(lowest) + 1;
     return static_cast<int>(lowest + static_cast<int64_t>(std::floor(random.next() * span)));

@@ -27,6 +27,10 @@ class MyUtil {
     static std::string converFixYenString(double amount);
     // Decimal text with a comma before every group of three digits: 1234567 -> "1,234,567".
     static std::string split3degitNumber(int64_t n);
+    // The text with its first token (if any) replaced by value: the layouts' templates
+    // ("AAAA", "MMMM", ...).
+    static std::string replaceFirst(std::string text, const std::string& token,
+                                    const std::string& value);
 
     // A uniform integer from lowest to highest, both included (lowest <= highest).
     static int xGetRandom(engine::RandomSource& random, int lowest, int highest);

@@ -224,7 +224,9 @@ void Arrivals::freeChairsOf(const Customer& tg) {
 
 void Arrivals::front_status_check() {
     const FrontScene& s = *scene_;
-    if (s.counter().FRONT_STATUS == FrontScene::notBUSY && !waitingArray.empty()) {
+    // Once the force-out has hidden the floor, a freed counter calls nobody: a waiting
+    // applicant would come back from off screen and open a talk after closing time.
+    if (!s.forceFlg && s.counter().FRONT_STATUS == FrontScene::notBUSY && !waitingArray.empty()) {
         std::shared_ptr<Customer> next = waitingArray.front();
         waitingArray.erase(waitingArray.begin());
         freeChairsOf(*next);

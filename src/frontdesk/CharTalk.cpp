@@ -99,28 +99,17 @@ void CharTalk::replyShown() {
 }
 
 int CharTalk::replyFor(int vital, int mental, int needVital, int needMental, bool genreMatch) {
-    int score =
-        (vital >= needVital ? 1 : 0) + (mental >= needMental ? 1 : 0) + (genreMatch ? 2 : 0);
+    return replyFor(SeekerFit{genreMatch, vital >= needVital, mental >= needMental});
+}
+
+int CharTalk::replyFor(const SeekerFit& fit) {
+    int score = (fit.vitality ? 1 : 0) + (fit.mental ? 1 : 0) + (fit.genre ? 2 : 0);
     if (score >= 3) return 2;
     return score >= 1 ? 1 : 0;
 }
 
 int CharTalk::workOutReply() const {
-    const Tables& t = services().tables;
-    std::vector<std::string> status = t.getCharStatus(startNo);
-    auto field = [&](size_t i) {
-        try {
-            return i < status.size() ? std::stoi(status[i]) : 0;
-        } catch (const std::exception&) {
-            return 0;
-        }
-    };
-    std::vector<int> must = t.getMustStatusTable(selectedKigyouNo);
-    int needVital = must.size() > 0 ? must[0] : 0;
-    int needMental = must.size() > 1 ? must[1] : 0;
-    int genre = Tables::convertSeikakuToNo(status.size() > 1 ? status[1] : "");
-    return replyFor(field(2), field(3), needVital, needMental,
-                    genre == t.getMatchPersonal(selectedKigyouNo));
+    return replyFor(service_->state().getFit(startNo, selectedKigyouNo));
 }
 
 void CharTalk::showFace(int n) {

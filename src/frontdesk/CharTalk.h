@@ -4,6 +4,7 @@
 
 #include "engine/anim/Scheduler.h"
 #include "src/common/Popup.h"
+#include "src/game/GameState.h"
 #include "src/shell/BitMapMasta.h"
 
 class Service_pop;
@@ -29,6 +30,7 @@ class CharTalk : public Popup {
     // The reply to an offer: 1 point for vitality at least the requirement, 1 for mentality,
     // 2 for the same genre; 3 or more is 2, 1 or 2 is 1, none is 0.
     static int replyFor(int vital, int mental, int needVital, int needMental, bool genreMatch);
+    static int replyFor(const SeekerFit& fit);
 
     std::shared_ptr<TalkBox> talkBox;
     std::shared_ptr<engine::Container> faceContainer;

@@ -7,6 +7,7 @@
 #include "src/frontdesk/CounterDesk.h"
 #include "src/frontdesk/EffectClass.h"
 #include "src/frontdesk/HeaderMC.h"
+#include "src/frontdesk/PhoneDesk.h"
 #include "src/frontdesk/Pitfall.h"
 #include "src/frontdesk/ResultMC.h"
 #include "src/frontdesk/Service_pop.h"
@@ -89,8 +90,10 @@ void FrontScene::_init(GameState& gameState, Main& m, GameLinks gameLinks) {
     parts_.add(counter_);
     parts_.add(arrivals_);
     if (_rsMC) _rsMC->_init(*this);
-    // SEAM: the police, the vending machine, the phone (Tel_pop), the tutorial and the ads
-    // register here with addPart, each as one day part, after the counter and the arrivals.
+    // The day parts after the counter and the arrivals: the company calls and their dialog;
+    // SEAM: the police, the vending machine, the tutorial and the ads register here with
+    // addPart, each as one day part.
+    addPart(std::make_shared<PhoneDesk>());
     subs_.everyFrame(services->scheduler, [this] { onFrame(); });
     wireListeners();
 
@@ -98,7 +101,6 @@ void FrontScene::_init(GameState& gameState, Main& m, GameLinks gameLinks) {
     for (int n : {5, 6, 7, 11, 12})  // these chairs are never used
         if (isuMC[n - 1]) isuMC[n - 1]->visible = false;
     if (_autoDoor) _autoDoor->gotoAndStop(1);
-    setPhoneStatus(0);
     bgImg = emptyPicture(_bg.get());
     counterImg = emptyPicture(_counter.get());
 }
@@ -111,7 +113,6 @@ void FrontScene::wireListeners() {
         if (!e.tap) return;
         setKskMode(KSK_MODE == DEFAULT_SPEED ? HIGH_SPEED : DEFAULT_SPEED);
     });
-    // SEAM: phoneMC's release answers the call: tap_phone on the phone part (part<...>()).
     if (_header && _header->setting_btn) {
         listen(_header->setting_btn, engine::EventType::Release, [this](engine::InputEvent& e) {
             if (!e.tap || !_startFlg) return;
@@ -152,17 +153,17 @@ void FrontScene::_start(engine::Value yesterday) {
     icon_start(true);
     senshuData = std::move(yesterday);
     canTobrel();
-    // The parts start their day: the counter, the arrivals (the room's encounter list), then
-    // SEAM: the ads' footer (Main.ad_fotter._start()), the phone (_setSenshuTEL draws the day's
-    // calls from senshuData), the tutorial (a Tutorial_pop while check_tutorialEnd() is false).
+    // The parts start their day: the counter, the arrivals (the room's encounter list), the
+    // phone (the day's calls drawn from senshuData), then SEAM: the ads' footer
+    // (Main.ad_fotter._start()), the tutorial (a Tutorial_pop while check_tutorialEnd() is
+    // false).
     eachPart([](DayPart& p) { p.dayStarted(); });
 }
 
 void FrontScene::_reset() {
     if (zero_pop) zero_pop->visible = false;
     if (_rsMC) _rsMC->park();
-    // SEAM: telpop goes off screen and hides with the phone part's dayStarted.
-    setPhoneStatus(0);
+    // The call dialog and the phone go idle with the phone part's dayStarted.
     if (skip_btn) {
         skip_btn->visible = false;
         skip_btn->gotoAndStop(1);
@@ -201,18 +202,6 @@ void FrontScene::setSkin() {
     }
 }
 
-void FrontScene::setPhoneStatus(int status) {
-    PHONE_STATUS = status;
-    if (status == 0) {
-        if (phoneMC) {
-            phoneMC->gotoAndStop(1);
-            phoneMC->visible = false;
-        }
-        if (main) services->sound.seStop();
-    }
-    // SEAM: ringing (1) and hung up (2) come with the phone part.
-}
-
 void FrontScene::_remove() {
     // SEAM: the ads part stops the footer (Main.ad_fotter._stop()) in its removed().
     if (_header) _header->_remove();
@@ -241,8 +230,7 @@ void FrontScene::_pause() {
 void FrontScene::_moveStart() {
     if (!_startFlg) return;
     pauseFlg = false;
-    eachPart([](DayPart& p) { p.resumed(); });
-    if (PHONE_STATUS == 1) services->sound.phoneSE();
+    eachPart([](DayPart& p) { p.resumed(); });  // a ringing phone rings again
 }
 
 void FrontScene::close_setting() {

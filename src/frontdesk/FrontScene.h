@@ -45,9 +45,10 @@ class CounterDesk;
 // for a refused seeker). The day's end judges the placements and shows the result (_rsMC),
 // whose next-day button leads to the office.
 //
-// The vending machine, the phone calls, the police, the tutorial overlay and the ad slots
-// arrive with their own pieces as day parts; the places where they register or are asked are
-// marked SEAM and do nothing until then.
+// The company calls are the day part PhoneDesk (the phone, the call dialog telpop). The
+// vending machine, the police, the tutorial overlay and the ad slots arrive with their own
+// pieces as day parts; the places where they register or are asked are marked SEAM and do
+// nothing until then.
 class FrontScene : public engine::Clip, public CustomerHost {
   public:
     static constexpr int MAX_LEND_NUM = 5;
@@ -57,7 +58,6 @@ class FrontScene : public engine::Clip, public CustomerHost {
     static constexpr int MORNING = 17;
     static constexpr int END_HOUR = 24;
     static constexpr int stageSoundNo = 1;
-    static constexpr int PHONE_LIVE_TIME = 140;
     static constexpr int DEFAULT_SPEED = 0;
     static constexpr int HIGH_SPEED = 1;
     static constexpr int BUSY = 100;
@@ -142,7 +142,6 @@ class FrontScene : public engine::Clip, public CustomerHost {
     void notify_finish_startMC();
     void notify_finish_endMC();
     void setSkin();
-    void setPhoneStatus(int status);
     void icon_start(bool unlessZeroPop);
     void icon_stop();
     bool isZeroPopShowing() const;
@@ -168,8 +167,7 @@ class FrontScene : public engine::Clip, public CustomerHost {
     bool forceFlg = false;
     std::shared_ptr<engine::Tween> forceTw;
     bool arrestFlg = false;
-    int PHONE_STATUS = 0;
-    engine::Value senshuData;
+    engine::Value senshuData;  // yesterday's placements, from which the day's calls are drawn
 
     // --- layout children ---
     std::shared_ptr<HeaderMC> _header;

@@ -18,9 +18,8 @@ void FrontScene::onFrame() {
     eachPart([](DayPart& p) { p.beforeClock(); });
     timeCheck();
     if (_header) _header->showDay(TIMESTR, tobrelKigyouArray.size(), MAX_LEND_NUM);
-    if (HOUR >= END_HOUR && PHONE_STATUS == 1)
-        setPhoneStatus(0);  // silently: nobody may answer now
-    // The arrivals; SEAM: the phone part's ring time-out and call check (not from 24:00).
+    // The arrivals, then the phone: from 24:00 a ringing phone goes silent, before that the
+    // ring's time-out and the call check.
     eachPart([](DayPart& p) { p.activeFrame(); });
 }
 
@@ -134,8 +133,7 @@ void FrontScene::_end() {
         dayEndedRun_ = true;
         eachPart([](DayPart& p) { p.dayEnded(); });
     }
-    setPhoneStatus(0);
-    services->sound.seStop();
+    services->sound.seStop();  // the phone went idle with its part's dayEnded
     if (raid && !arrestFlg) {
         // SEAM: the police part starts the arrest (police_start); its dialog calls _end again.
         arrestFlg = true;

@@ -36,6 +36,14 @@ struct DayResultRow {
     int kigyou = 0;
 };
 
+// How a seeker suits a company: the company's genre, and vitality and mental strength at
+// least its requirements.
+struct SeekerFit {
+    bool genre = false;
+    bool vitality = false;
+    bool mental = false;
+};
+
 // The live game state: the saved fields, the rules of the job-order stock, the success rate,
 // the judgement and the day's end. Loaded from the save record when made and written back at
 // _save(), both through one table of keys (GameState_save.cpp).
@@ -113,6 +121,7 @@ class GameState {
     void useStock(int position);      // one opening of that entry; nothing past the end / at 0
     void _deleteStock(int position);  // removes the entry and saves; nothing past the end
     bool getPersonalMatch(int seeker, int company) const;
+    SeekerFit getFit(int seeker, int company) const;
     int getSeikouritsu(int seeker, int company) const;    // percent, 5..100
     std::string getJudge(int seeker, int company) const;  // one draw: CRITICAL / HIT / MISS
     double getChukai(int company) const;  // the company's fee, neither boosted nor rounded

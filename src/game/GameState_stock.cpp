@@ -65,6 +65,13 @@ bool GameState::getPersonalMatch(int seeker, int company) const {
     return Tables::convertSeikakuToNo(genre) == t.getMatchPersonal(company);
 }
 
+SeekerFit GameState::getFit(int seeker, int company) const {
+    std::vector<std::string> status = tables_.getCharStatus(seeker);
+    std::vector<int> must = tables_.getMustStatusTable(company);
+    return {getPersonalMatch(seeker, company), field(status, 2) >= fieldOf(must, 0),
+            field(status, 3) >= fieldOf(must, 1)};
+}
+
 int GameState::rateForPenalty(int p) {
     double r = 100;
     for (int i = 0; i < p && r >= 5; ++i) r = r * 0.98 - 1;

@@ -12,9 +12,7 @@
 namespace order_card {
 
 std::string fillTemplate(std::string html, const std::string& token, const std::string& value) {
-    size_t at = html.find(token);
-    if (at != std::string::npos) html.replace(at, token.size(), value);
-    return html;
+    return MyUtil::replaceFirst(std::move(html), token, value);
 }
 
 void setText(const engine::Container& card, const std::string& path, const std::string& text) {

@@ -213,7 +213,15 @@ TEST_F(MasterData, PhoneEvents) {
         {"vitalEventMasta", &Tables::getVitalEventMasta, &Tables::getVitalEventImgMasta},
         {"blackEventMasta", &Tables::getBlackEventMasta, &Tables::getBlackEventImgMasta},
     };
-    for (const Genre& g : genres)
+    for (const Genre& g : genres) {
+        // A call speaks an opening line and, after a won duel, a thank-you line.
+        std::vector<MasterRow> all = rows(g.key);
+        for (size_t r = 0; r < all.size(); ++r) {
+            std::vector<std::string> lines = all[r].asFields();
+            long spoken = std::count_if(lines.begin(), lines.end(),
+                                        [](const std::string& l) { return !l.empty(); });
+            EXPECT_GE(spoken, 2) << g.key << " row " << r + 1;
+        }
         for (int e = 1; e <= 5; ++e) {
             std::vector<std::string> lines = (t.*g.lines)(e);
             EXPECT_EQ(rows(g.key)[static_cast<size_t>(e - 1)].fields.size(), 2u) << g.key << e;
@@ -221,6 +229,7 @@ TEST_F(MasterData, PhoneEvents) {
                 EXPECT_NE(lines[i].find("AAAA"), std::string::npos) << g.key << e << " line " << i;
             EXPECT_GE(rankOrder((t.*g.img)(e)), 0) << g.key << e;
         }
+    }
 }
 
 TEST_F(MasterData, Rooms) {

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+class GameState;
+class Main;
+
+// What the phone dialog asks of the front desk that places it; the phone's day part fills it.
+struct TelOwner {
+    GameState* state = nullptr;
+    Main* main = nullptr;
+    // The reward a won duel brings for a company, in yen (shown, credited and thanked for).
+    std::function<int64_t(int company)> getGumbleReward;
+    // The duel was won: the reward goes to the day's gamble reward.
+    std::function<void(int company)> onSuceedGumbling;
+    // The call is over (once per call).
+    std::function<void()> phone_end;
+    // An integer from lowest to highest, both included (the event of a call).
+    std::function<int(int lowest, int highest)> draw;
+};
