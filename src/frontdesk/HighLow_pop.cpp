@@ -5,6 +5,8 @@
 #include "engine/platform/Log.h"
 #include "src/frontdesk/DuelCaller.h"
 #include "src/frontdesk/FacePicture.h"
+#include "src/frontdesk/Tel_pop.h"
+#include "src/shell/Main.h"
 #include "src/shell/SymbolClasses.h"
 #include "src/shell/Tables.h"
 
@@ -60,6 +62,11 @@ HighLow_pop::HighLow_pop(const engine::ClipContent& layout) : Popup(layout) {
 }
 
 HighLow_pop::~HighLow_pop() = default;
+
+void HighLow_pop::_init(Tel_pop& telPop) {
+    const Main* main = telPop.owner().main;
+    _init(telPop, telPop.services(), main ? main->edgeShift() : 0);
+}
 
 void HighLow_pop::_init(DuelCaller& telPop, Services& services, double edgeShift) {
     parentMC = &telPop;

@@ -9,6 +9,7 @@
 #include "engine/display/TextField.h"
 #include "src/common/Popup.h"
 #include "src/frontdesk/CardView.h"
+#include "src/frontdesk/DuelScreen.h"
 #include "src/shell/BitMapMasta.h"
 
 class DuelCaller;
@@ -24,7 +25,7 @@ class TalkBox;
 //
 // Placed in the call's layout as `highlow_pop`. The call wires it once (_init), opens it with
 // _start(seeker), deals with duel_start() and closes it with _end().
-class HighLow_pop : public Popup {
+class HighLow_pop : public Popup, public DuelScreen {
   public:
     static constexpr int DUEL_FRAME = 14;     // the first label: the duel stands here
     static constexpr int CLOSING_FRAME = 15;  // the closing talk plays from here
@@ -40,12 +41,15 @@ class HighLow_pop : public Popup {
     ~HighLow_pop() override;
 
     // --- called by the phone call ---
+    // Wires the duel to the call: its services, the screen's edge shift, and the call as the
+    // one it answers.
+    void _init(Tel_pop& telPop) override;
     // edgeShift: half the extra height of a taller screen (HIGH, LOW and their backdrop go
     // down by it).
     void _init(DuelCaller& telPop, Services& services, double edgeShift);
-    void _start(int seeker);
-    void duel_start();
-    void _end();
+    void _start(int seeker) override;
+    void duel_start() override;
+    void _end() override;
     void _remove();
 
     // The judgement of a bet ("HIGH" or "LOW") on the player's card against the seeker's:

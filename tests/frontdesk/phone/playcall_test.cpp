@@ -74,7 +74,7 @@ TEST_F(PhonePlay, TheRingIsAnsweredAndRefusedAndALaterOneGoesUnanswered) {
     EXPECT_EQ(tel.reward(), phone.getGumbleReward(first[1]));
     EXPECT_NE(tel.hosyu_txt->text.find(MyUtil::converYenString(double(tel.reward()))),
               std::string::npos);
-    EXPECT_FALSE(tel.yobidasu_btn->visible);  // until the duel is in the game
+    EXPECT_TRUE(tel.yobidasu_btn->visible);  // the seeker may be called in to the duel
     EXPECT_TRUE(h.shot("22-play-call.png"));
 
     const int risk = game->state.risk_point();
