@@ -16,37 +16,14 @@
 #include "src/shell/Main.h"
 #include "support/FrontFigures.h"
 #include "support/GameHarness.h"
+#include "support/PlacementsDay.h"
 
 namespace {
 
-// The seed queues two calls for these placements (seekers 1 to 5 with companies 1 to 5).
-GameHarness::Setup dayAfterPlacements() {
-    GameHarness::Setup s;
-    s.seed = 4;
-    s.record["tutorialEndFlg"] = engine::Value(1);
-    s.record["dayCnt"] = engine::Value(2);
-    std::vector<engine::Value> pairs;
-    for (auto [seeker, company] : {std::pair{1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}})
-        pairs.push_back(GameState::intPair(seeker, company));
-    s.record["lendArray"] = engine::Value::list(std::move(pairs));
-    return s;
-}
-
-class DuelPlay : public ::testing::Test {
+class DuelPlay : public PlacementsDayTest {
   protected:
-    DuelPlay() : h(dayAfterPlacements()) {}
-
     void SetUp() override {
-        game = h.enterGame();
-        ASSERT_NE(game, nullptr);
-        // A clerk refuses every seeker at the counter in the frame the talk opened.
-        clerk = h.main().scheduler().timers().create(0.001, 0, [this](engine::Timer&) {
-            FrontScene* f = game->frontScene.get();
-            if (!f || !f->service_pop || !f->service_pop->isServicing()) return;
-            f->service_pop->selectNo = Service_pop::DENIED;
-            f->service_pop->_end(0);
-        });
-        clerk->start();
+        PlacementsDayTest::SetUp();
         front = openDay(h, *game, {{3, 4}, {7, 2}});
         ASSERT_NE(front, nullptr);
         phone = front->part<PhoneDesk>();
@@ -61,13 +38,6 @@ class DuelPlay : public ::testing::Test {
             draws.pop_front();
             return d;
         });
-    }
-    void TearDown() override { clerk->stop(); }
-
-    void tap(const engine::DisplayPtr& obj) {
-        ASSERT_TRUE(obj && obj->visible);
-        engine::Rect b = obj->getBounds(nullptr);
-        h.tap(engine::Point{b.x + b.w / 2, b.y + b.h / 2});
     }
     // A tap on the duel's felt, clear of its buttons and its share button.
     void tapFelt() { h.tap(engine::Point{560, 560}); }
@@ -119,13 +89,10 @@ class DuelPlay : public ::testing::Test {
         ASSERT_EQ(tel->fading(), Tel_pop::Fade::AfterDark);
     }
 
-    GameHarness h;
-    GameScene* game = nullptr;
     FrontScene* front = nullptr;
     PhoneDesk* phone = nullptr;
     Tel_pop* tel = nullptr;
     HighLow_pop* duel = nullptr;
-    engine::TimerPtr clerk;
     std::deque<int> draws;
 };
 
