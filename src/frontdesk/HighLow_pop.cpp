@@ -1,5 +1,6 @@
 #include "src/frontdesk/HighLow_pop.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "engine/platform/Log.h"
@@ -34,8 +35,10 @@ HighLow_pop::HighLow_pop(const engine::ClipContent& layout) : Popup(layout) {
     view_container = findAs<engine::Container>("view_container");
     if (!faceMC || !name_txt || !first_txt || !final_name || !final_txt || !talkBox || !tw_btn ||
         !high_btn || !low_btn || !versusMC || !versusFace || !judgeContainer || !_blizzard ||
-        !view_container || !waku[0] || !waku[13])
+        !view_container || std::find(waku.begin(), waku.end(), nullptr) != waku.end()) {
         engine::log::error() << "HighLow_pop: the layout lacks some of its children";
+        complete_ = false;
+    }
     if (firstLabelFrame() != DUEL_FRAME)
         engine::log::warning() << "HighLow_pop: the first label is not on frame " << DUEL_FRAME;
 
@@ -69,6 +72,8 @@ void HighLow_pop::_init(Tel_pop& telPop) {
 }
 
 void HighLow_pop::_init(DuelCaller& telPop, Services& services, double edgeShift) {
+    // A layout without the children (reported above) leaves the duel unwired: it never opens.
+    if (!complete_) return;
     parentMC = &telPop;
     attach(services);
     loopId_ = 0;

@@ -119,6 +119,7 @@ class HighLow_pop : public Popup, public DuelScreen {
     void hideScoreMarks();
     int drawInt(int lowest, int highest);
 
+    bool complete_ = true;  // the layout holds every child the duel uses
     std::unique_ptr<CardView> view_;
     Draw draw_;
     engine::ClipPtr resultClip_;
