@@ -54,7 +54,7 @@ class Arrivals : public DayPart {
     std::vector<std::shared_ptr<Customer>> hiyakashiArray;  // seated browsers, oldest first
     // The figure on each chair, by chair number (index 0 unused).
     std::array<std::shared_ptr<Customer>, FrontScene::CHAIR_NUM + 1> chair_statusArray;
-    std::shared_ptr<Customer> policeMC;  // SEAM: the police part puts its figure here
+    std::shared_ptr<Customer> policeMC;  // the raid's officer (PoliceRaid), once the police come
     std::unique_ptr<Routes> routes;
 
   private:
