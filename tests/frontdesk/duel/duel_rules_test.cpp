@@ -34,7 +34,7 @@ TEST_F(DuelTest, ThePlayersCardIsTheJokerOnlyWhenTheFiftyTwoDrawGivesOne) {
 }
 
 TEST_F(DuelTest, TheDealPlacesBothCardsFaceDownAndHiddenByTheirPictureSize) {
-    open({4, 0 + 11, 3});
+    open({4, 11, 3});
     for (auto side : {CardView::SEEKER, CardView::PLAYER}) {
         const CardView::Card& c = pop->cardView().card(side);
         ASSERT_TRUE(c.dealt);
