@@ -65,6 +65,17 @@ class Lifecycle : public ::testing::Test {
         main().interAdMC = ad;
         return ad;
     }
+    // The office with the interstitial just opened by the idle count; null when it did not.
+    std::shared_ptr<StandInInterstitial> interstitialOverTheOffice() {
+        main().toGame();
+        if (!h.waitLoaded()) return nullptr;
+        auto ad = installInterstitial();
+        ad->opens = true;
+        main().checkOKFlg = 1;
+        main().houchiCnter = 4200;
+        h.step(1);
+        return ad;
+    }
     void awayFor(int64_t seconds) {
         h.deactivate();
         h.away(seconds);
@@ -309,14 +320,8 @@ TEST_F(Lifecycle, WithTheLatchClosedNothingIsAskedForAndTheCountStartsAgain) {
 }
 
 TEST_F(Lifecycle, AnOpenInterstitialPausesTheCountAndItsCloseRestoresFrameRateAndMusic) {
-    main().toGame();
-    ASSERT_TRUE(h.waitLoaded());
-    auto ad = installInterstitial();
-    ad->opens = true;
-    main().checkOKFlg = 1;
-    main().houchiCnter = 4200;
-    h.step(1);
-    ASSERT_TRUE(ad->shows);
+    auto ad = interstitialOverTheOffice();
+    ASSERT_TRUE(ad && ad->shows);
     EXPECT_TRUE(main().interAdViewFlg());
     EXPECT_DOUBLE_EQ(main().soundTransform100, 0);
     h.step(5000);
@@ -338,14 +343,8 @@ TEST_F(Lifecycle, AnOpenInterstitialPausesTheCountAndItsCloseRestoresFrameRateAn
 // Away long enough while the interstitial shows: it is closed before the switch, or the title's
 // loading gate would wait at frame rate 1 for ever, under an ad no tap reaches.
 TEST_F(Lifecycle, ALongAbsenceWhileTheInterstitialShowsStillReachesTheTitle) {
-    main().toGame();
-    ASSERT_TRUE(h.waitLoaded());
-    auto ad = installInterstitial();
-    ad->opens = true;
-    main().checkOKFlg = 1;
-    main().houchiCnter = 4200;
-    h.step(1);
-    ASSERT_TRUE(ad->shows);
+    auto ad = interstitialOverTheOffice();
+    ASSERT_TRUE(ad && ad->shows);
     awayFor(900);
     EXPECT_EQ(ad->stops, 1);
     EXPECT_FALSE(main().interAdViewFlg());
