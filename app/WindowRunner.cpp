@@ -9,6 +9,7 @@
 #include "app/Screenshots.h"
 #include "app/ScriptInput.h"
 #include "engine/desktop/Fonts.h"
+#include "engine/desktop/Renderer.h"
 #include "engine/desktop/Window.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/Log.h"
@@ -61,6 +62,7 @@ int runWindow(const Options& options, Game& game, engine::InputScriptPlayer* scr
     window->onPointer = [&](const engine::RawPointer& p) { pending.push_back(p); };
     window->lifecycle = &platform.lifecycle;
     window->clock = manual;
+    window->renderer().takeWarmup(&platform.pictureWarmup);
     game.start(*stage, platform);
     platform.lifecycle.fireActivate();  // as at every launch
 

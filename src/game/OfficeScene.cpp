@@ -6,6 +6,7 @@
 #include "engine/platform/Log.h"
 #include "src/common/MyUtil.h"
 #include "src/common/TapListener.h"
+#include "src/game/Kenkin_pop.h"
 #include "src/game/Hensai_pop.h"
 #include "src/game/Review_pop.h"
 #include "src/game/Senden_pop.h"
@@ -135,6 +136,10 @@ void OfficeScene::_init(GameState& gameState, Main& m, GameLinks gameLinks) {
     advert.sendenClose = [this] { sendenClose(); };
     advert.childClose = [this] { childClose(); };
     advert.openStockList = [this] { openDialog("_stp"); };
+    if (auto kenkin = findAs<Kenkin_pop>("_kp")) {
+        kenkin->_init(advert);
+        dialogs_.add("_kp", kenkin, [](Popup& p) { static_cast<Kenkin_pop&>(p)._start(); });
+    }
     if (auto senden = findAs<Senden_pop>("senden_pop")) {
         senden->_init(advert);
         dialogs_.add("senden_pop", senden, [](Popup& p) { static_cast<Senden_pop&>(p)._start(); });
