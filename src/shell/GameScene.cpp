@@ -1,7 +1,6 @@
 #include "src/shell/GameScene.h"
 
 #include "engine/platform/Log.h"
-#include "src/ads/AppServer.h"
 #include "src/common/MyUtil.h"
 #include "src/frontdesk/FrontScene.h"
 #include "src/game/OfficeScene.h"
@@ -221,7 +220,7 @@ void GameScene::call_setting() {
 }
 
 void GameScene::openReviewPage() {
-    MyUtil::webOpen(main.services().browser, AppServer(main.domain, nullptr).reviewPage());
+    main._review();
 }
 
 void GameScene::close_setting() {

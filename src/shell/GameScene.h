@@ -60,9 +60,7 @@ class GameScene : public TopScene {
     void pushSettingBtn();
     void call_setting();
     void close_setting();
-    // The menu's review button. The shell's review call (which also saves and reloads the
-    // game when the player comes back from the page) is not written yet; until it is, this
-    // only opens the store review page.
+    // The menu's review button: the shell's review page (Main::_review).
     void openReviewPage();
 
   private:

@@ -80,6 +80,7 @@ TEST(MenuPanel, TheReviewButtonOpensTheReviewPageAndLeavesThePanelOpen) {
     ASSERT_TRUE(m.h.tap(std::string(MenuGame::PANEL) + "_container.review_btn"));
     ASSERT_EQ(m.h.browser->opened.size(), 1u);
     EXPECT_NE(m.h.browser->opened[0].find("review"), std::string::npos);
+    EXPECT_EQ(m.h.so().get("reviewFlg").toInt(), 1) << "the shell's review call, noted";
     EXPECT_TRUE(m.panel().isStart());
     EXPECT_TRUE(m.panel().close_btn->visible);
     EXPECT_EQ(m.panel().currentFrame(), frame);
