@@ -14,6 +14,7 @@ class KeyValueStore;
 class AudioService;
 class HttpClient;
 class BrowserOpener;
+class PictureDecoder;
 
 // Every service the game reaches outside its own code, behind one object. The desktop build
 // and the headless build fill it with their own implementations; a service left null is
@@ -34,6 +35,7 @@ struct Platform {
     std::unique_ptr<AudioService> audio;
     std::unique_ptr<HttpClient> http;
     std::unique_ptr<BrowserOpener> browser;
+    std::unique_ptr<PictureDecoder> pictureDecoder;  // for pictures of web pages
 
     bool headless = false;
 };

@@ -11,6 +11,9 @@
 #include "engine/platform/KeyValueStore.h"
 #include "engine/platform/Platform.h"
 #include "engine/timeline/SymbolLibrary.h"
+#include "src/ads/AppServer.h"
+#include "src/common/AdNetworks.h"
+#include "src/common/AdSlots.h"
 #include "src/shell/BitMapMasta.h"
 #include "src/shell/MainSound.h"
 #include "src/shell/MasterText.h"
@@ -20,6 +23,9 @@
 
 class TitleScene;
 class GameScene;
+class Ad;
+class Zengamen;
+class Appjisha;
 
 // What the runtime hands the app object when it makes it.
 struct MainServices {
@@ -87,6 +93,25 @@ class Main : public engine::Clip, public MainSound {
     // Per-frame play-time count (one tick per 25 frames).
     void play_jikan();
 
+    // --- the ad slots and the overlays (Main_ads.cpp) ---
+    // The banner slots: ad_header only on a screen at least 100 units taller than the stage.
+    std::unique_ptr<Ad> ad_fotter, ad_header, ad_450_375, ad_icon80_1;
+    std::shared_ptr<Zengamen> ad_zengamen;
+    std::shared_ptr<Appjisha> ad_appJisha;
+    AdNetworks adNetworks;  // settings; empty by default
+    // 1 once the footer banner has been found holding a good page; never cleared in a run.
+    int checkOKFlg = 0;
+    bool sinsaCheck();
+    void ad_chudan_all();
+    void ad_active_all();
+    void call_zengamen_ok();
+    void call_zengamen_ng();
+    void call_zengamen_stop(int flg = 0);
+    void call_appJisha_start();
+    void call_appJisha_stop(int flg = 0);
+    void callBackAdOK(int AdNo);
+    void callBackAdNG(int AdNo);
+
     // What scenes and dialogs are handed at _init; there from the start-up on.
     Services& services() { return *gameServices_; }
 
@@ -109,6 +134,12 @@ class Main : public engine::Clip, public MainSound {
     void _sceneStart();
     void onPress();
     void onMove();
+    // Start-up steps 6 to 9 (the full-screen ad and the banner slots) and 13 (the own-app list).
+    void makeAdSlots();
+    void makeOwnAppList();
+    // Closes an open full-screen ad or own-app list without their callbacks.
+    void closeOverlays();
+    bool overlayOpen() const;
 
     MainServices services_;
     std::unique_ptr<Services> gameServices_;
@@ -118,4 +149,6 @@ class Main : public engine::Clip, public MainSound {
     engine::Stage* listenedStage_ = nullptr;
     engine::ListenerId pressListener_ = 0;
     engine::ListenerId moveListener_ = 0;
+    std::unique_ptr<AppServer> appServer_;
+    AdSlots adSlots_;
 };

@@ -6,11 +6,13 @@ class SymbolLibrary;
 class RandomSource;
 class HttpClient;
 class BrowserOpener;
+class PictureDecoder;
 class KeyValueRecord;
 }  // namespace engine
 class Tables;
 class BitMapMasta;
 class MainSound;
+struct AdSlots;
 
 // What scenes and dialogs use of the running game, handed to them at _init instead of being
 // reached through Main. Main builds it once its tables are read and keeps it for the run; the
@@ -26,4 +28,7 @@ struct Services {
     engine::KeyValueRecord* so = nullptr;
     engine::HttpClient* http = nullptr;
     engine::BrowserOpener* browser = nullptr;
+    const engine::PictureDecoder* pictureDecoder = nullptr;
+    // The banner slots and the shell's ad calls; there from the start-up on.
+    AdSlots* ads = nullptr;
 };
