@@ -27,6 +27,7 @@ void Main::makeAdSlots() {
     ad_zengamen = services_.library.createWith<Zengamen>("Zengamen", services(), *st,
                                                          appServer_->fullScreenAd(), z);
     if (ad_zengamen) {
+        ad_zengamen->name = "ad_zengamen";
         addChild(ad_zengamen);
         ad_zengamen->placeView();
     }
@@ -81,6 +82,7 @@ void Main::makeOwnAppList() {
     ad_appJisha =
         services_.library.createWith<Appjisha>("Appjisha", services(), *st, 1, pics, shell);
     if (ad_appJisha) {
+        ad_appJisha->name = "ad_appJisha";
         addChild(ad_appJisha);
         ad_appJisha->placeView();
     }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include <zlib.h>
+
 namespace appserver {
 
 namespace {
@@ -35,27 +37,14 @@ void chunk(std::string& out, const char* type, const std::string& data) {
     put32(out, crc32(out, start));
 }
 
-// A zlib stream of stored blocks.
-std::string zlibStored(const std::string& raw) {
-    std::string z = "\x78\x01";
-    uint32_t a = 1, b = 0;
-    for (unsigned char c : raw) {
-        a = (a + c) % 65521;
-        b = (b + a) % 65521;
-    }
-    size_t pos = 0;
-    do {
-        size_t n = std::min<size_t>(65535, raw.size() - pos);
-        bool last = pos + n == raw.size();
-        z += static_cast<char>(last ? 1 : 0);
-        z += static_cast<char>(n & 0xFF);
-        z += static_cast<char>(n >> 8);
-        z += static_cast<char>(~n & 0xFF);
-        z += static_cast<char>((~n >> 8) & 0xFF);
-        z.append(raw, pos, n);
-        pos += n;
-    } while (pos < raw.size());
-    put32(z, (b << 16) | a);
+std::string zlibStream(const std::string& raw) {
+    uLongf size = compressBound(static_cast<uLong>(raw.size()));
+    std::string z(size, '\0');
+    if (compress2(reinterpret_cast<Bytef*>(z.data()), &size,
+                  reinterpret_cast<const Bytef*>(raw.data()), static_cast<uLong>(raw.size()),
+                  Z_BEST_SPEED) != Z_OK)
+        return {};
+    z.resize(size);
     return z;
 }
 
@@ -90,7 +79,7 @@ std::string encodePng(int width, int height, const std::vector<uint32_t>& argb) 
     ihdr +=
         std::string("\x08\x06\x00\x00\x00", 5);  // 8 bits, RGBA, deflate, no filter, no interlace
     chunk(png, "IHDR", ihdr);
-    chunk(png, "IDAT", zlibStored(raw));
+    chunk(png, "IDAT", zlibStream(raw));
     chunk(png, "IEND", "");
     return png;
 }

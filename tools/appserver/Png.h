@@ -6,8 +6,7 @@
 
 namespace appserver {
 
-// An 8-bit RGBA PNG of width x height pixels (0xAARRGGBB, row by row), written with stored
-// (uncompressed) deflate blocks: no compression library needed, and the pictures are small.
+// An 8-bit RGBA PNG of width x height pixels (0xAARRGGBB, row by row).
 std::string encodePng(int width, int height, const std::vector<uint32_t>& argb);
 
 // The server's stand-in advertising picture: a two-colour gradient with a frame and
