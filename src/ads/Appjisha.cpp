@@ -53,7 +53,9 @@ Appjisha::Appjisha(const engine::ClipContent& content, Services& services, engin
         if (own.h > 0) in_->scaleY = (displaynHeight - 120) / own.h;
     }
     adUrl = shell_.pageFor ? shell_.pageFor(displaynHeight) : "";
-    subs_.listen(closeBtn_, engine::EventType::Press, [this](engine::InputEvent&) { call_stop(); });
+    // On the click, not the press: closed on the press, the overlay would leave its release
+    // to whatever lies beneath (the front desk's menu button).
+    subs_.listen(closeBtn_, engine::EventType::Click, [this](engine::InputEvent&) { call_stop(); });
     if (loading_) loading_->visible = false;
     standOff();
 }

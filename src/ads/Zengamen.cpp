@@ -18,8 +18,9 @@ Zengamen::Zengamen(const engine::ClipContent& content, Services& services, engin
     loading_ = getChildByName("loading");
     if (auto* frame = dynamic_cast<engine::Container*>(haikei_.get()))
         closeBtn_ = frame->getChildByName("close_btn");
-    // On the press, without the tap guard: the page is the thing to leave.
-    subs_.listen(closeBtn_, engine::EventType::Press,
+    // Without the tap guard or a sound, on the click: closed on the press, the overlay would
+    // leave its release to the title beneath, which would start the game.
+    subs_.listen(closeBtn_, engine::EventType::Click,
                  [this](engine::InputEvent&) { call_zengamen_stop(); });
     if (haikei_) haikei_->visible = false;
     if (loading_) loading_->visible = false;

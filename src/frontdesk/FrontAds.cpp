@@ -21,9 +21,9 @@ void FrontAds::removed() {
 
 void FrontAds::placeIcon(const engine::DisplayObject& frame) {
     if (!ads_ || !ads_->ad_icon80_1) return;
-    engine::Rect r = frame.getBounds(nullptr);
-    ads_->ad_icon80_1->_set(static_cast<int>(std::lround(r.x)), static_cast<int>(std::lround(r.y)),
-                            80, 80, kIconReload);
+    engine::Point at = frame.localToGlobal({0, 0});
+    ads_->ad_icon80_1->_set(static_cast<int>(std::lround(at.x)),
+                            static_cast<int>(std::lround(at.y)), 80, 80, kIconReload);
 }
 
 void FrontAds::iconStart() {

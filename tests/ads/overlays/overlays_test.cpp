@@ -4,6 +4,7 @@
 #include "src/ads/Zengamen.h"
 #include "src/common/Ad.h"
 #include "src/shell/Main.h"
+#include "support/FrontFigures.h"
 #include "support/GameHarness.h"
 #include "support/desktop/NetworkHarness.h"
 #include "tools/appserver/LocalAppServer.h"
@@ -170,4 +171,36 @@ TEST(Overlays, ASceneSwitchClosesThemWithoutTheirCallbacks) {
     EXPECT_TRUE(s.offScreen(s.zen()));
     EXPECT_EQ(s.zen().adZengamen->StartFlg, 0);
     EXPECT_EQ(s.zen().stat, 2);
+}
+
+TEST(OwnAppList, TheFrontDesksButtonOpensItOverTheDayAndItsCloseResumesTheBanners) {
+    Served s([](LocalAppServer& srv) { srv.setStatus(LocalAppServer::kFullScreen, 404); },
+             finishedTutorial());
+    GameScene* game = s.h->enterGame();
+    ASSERT_NE(game, nullptr);
+    FrontScene* front = openDay(*s.h, *game, kTwoOrders);
+    ASSERT_NE(front, nullptr);
+    Ad& footer = *s.h->main().ad_fotter;
+    Ad& icon = *s.h->main().ad_icon80_1;
+    ASSERT_TRUE(s.settle([&] { return footer.compFlg == 1 && icon.compFlg == 1; }));
+    s.h->step();
+    EXPECT_TRUE(footer.webView->shown());
+    EXPECT_TRUE(icon.webView->shown());
+    EXPECT_EQ(icon.adX, 552);
+    EXPECT_EQ(icon.adY, 128);
+    EXPECT_EQ(icon.reload_sec, 80);
+
+    ASSERT_TRUE(s.h->tap("main.GameScene.frontScene.jisha_btn"));
+    EXPECT_TRUE(s.onScreen(s.apps()));
+    EXPECT_FALSE(footer.webView->shown()) << "the banners wait under the list";
+    EXPECT_FALSE(icon.webView->shown());
+    ASSERT_TRUE(s.settle([&] { return s.apps().stat == 2; }));
+    EXPECT_TRUE(s.apps().adZengamen->webView->shown());
+    s.h->shot("29-ownapps.png");
+
+    ASSERT_TRUE(s.h->tap("main.ad_appJisha.close_btn"));
+    EXPECT_TRUE(s.offScreen(s.apps()));
+    EXPECT_FALSE(s.apps().adZengamen->webView->shown());
+    EXPECT_TRUE(footer.webView->shown());
+    EXPECT_TRUE(icon.webView->shown());
 }
