@@ -8,6 +8,7 @@
 #include "app/Runner.h"
 #include "app/Screenshots.h"
 #include "engine/desktop/Fonts.h"
+#include "engine/desktop/Renderer.h"
 #include "engine/desktop/Window.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/Log.h"
@@ -59,6 +60,7 @@ int runWindow(const Options& options, Game& game, engine::InputScriptPlayer* scr
     window->onPointer = [&](const engine::RawPointer& p) { pending.push_back(p); };
     window->lifecycle = &platform.lifecycle;
     window->clock = manual;
+    window->renderer().takeWarmup(&platform.pictureWarmup);
     game.start(*stage, platform);
     platform.lifecycle.fireActivate();  // as at every launch
 

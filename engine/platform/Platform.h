@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/display/PictureWarmup.h"
 #include "engine/platform/AppLifecycle.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/Device.h"
@@ -36,6 +37,9 @@ struct Platform {
     std::unique_ptr<HttpClient> http;
     std::unique_ptr<BrowserOpener> browser;
     std::unique_ptr<PictureDecoder> pictureDecoder;  // for pictures of web pages
+
+    // Pictures to rasterise ahead; the window's renderer takes them.
+    PictureWarmup pictureWarmup;
 
     bool headless = false;
 };

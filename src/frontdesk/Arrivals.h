@@ -58,6 +58,7 @@ class Arrivals : public DayPart {
     std::unique_ptr<Routes> routes;
 
   private:
+    void warmLooks();
     static std::shared_ptr<Customer> ptrOf(Customer& tg);
     // Fills a figure for its arrival (seeker, emotion, return time, applicant) and sends it in.
     void arrive(Customer& tg, int tableNo);

@@ -34,7 +34,11 @@ Main::Main(const engine::ClipContent& layout, MainServices services)
 
 Main::~Main() {
     // The scenes reach the shell while they are torn down: drop them while it is still whole,
-    // not later with the display children of the base class.
+    // not later with the display children of the base class. Each is removed first, as at a
+    // scene change, so it lets go of everything it holds however the run ended.
+    for (TopScene* scene :
+         {static_cast<TopScene*>(titleScene.get()), static_cast<TopScene*>(gameScene.get())})
+        if (scene) scene->_remove();
     preparing_.reset();
     titleScene.reset();
     gameScene.reset();
@@ -70,6 +74,7 @@ void Main::startUp() {
 
     // Switches from the record. pushNg is written back and flushed at once.
     if (so) {
+        SaveData::bound(*so);
         int32_t storedSound = SaveData::readSwitch(*so, "soundNg");
         pushNg = SaveData::readSwitch(*so, "pushNg");
         so->set("pushNg", pushNg);
@@ -78,9 +83,9 @@ void Main::startUp() {
     }
 
     _tables = std::make_unique<Tables>(textMasta);
-    gameServices_.reset(new Services{services_.scheduler, services_.library, *_tables,
-                                     *_bitmapMasta, *this, pf.random, so.get(), pf.http.get(),
-                                     pf.browser.get(), pf.pictureDecoder.get(), &adSlots_});
+    gameServices_.reset(new Services{
+        services_.scheduler, services_.library, *_tables, *_bitmapMasta, *this, pf.random, so.get(),
+        pf.http.get(), pf.browser.get(), &pf.pictureWarmup, pf.pictureDecoder.get(), &adSlots_});
     makeAdSlots();
 
     makeOwnAppList();

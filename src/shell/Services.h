@@ -8,6 +8,7 @@ class HttpClient;
 class BrowserOpener;
 class PictureDecoder;
 class KeyValueRecord;
+class PictureWarmup;
 }  // namespace engine
 class Tables;
 class BitMapMasta;
@@ -28,6 +29,7 @@ struct Services {
     engine::KeyValueRecord* so = nullptr;
     engine::HttpClient* http = nullptr;
     engine::BrowserOpener* browser = nullptr;
+    engine::PictureWarmup* warmup = nullptr;  // pictures to make ready before they show
     const engine::PictureDecoder* pictureDecoder = nullptr;
     // The banner slots and the shell's ad calls; there from the start-up on.
     AdSlots* ads = nullptr;

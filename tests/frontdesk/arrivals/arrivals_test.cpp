@@ -141,7 +141,7 @@ TEST_F(ArrivalsDay, ApplicantsTakeAFreeCounterOtherwiseAChairAndNobodyWaitsWitho
     // waiting applicant leaves its chair for the counter.
     ASSERT_TRUE(h.waitFor([&] { return f.counter().FRONT_STATUS == FrontScene::notBUSY; }, 400));
     EXPECT_EQ(game->state.char_kaihou->at(3).toInt(), 1) << "met at the counter";
-    EXPECT_EQ(introduced, 1);
+    EXPECT_EQ(clerk->introduced, 1);
     EXPECT_EQ(goalOf(*first), "floor_0");
     h.step(1);
     EXPECT_FALSE(holds(f.arrivals().waitingArray, *waiting));
