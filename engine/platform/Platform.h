@@ -15,6 +15,7 @@ class KeyValueStore;
 class AudioService;
 class HttpClient;
 class BrowserOpener;
+class LocalNotifications;
 class PictureDecoder;
 
 // Every service the game reaches outside its own code, behind one object. The desktop build
@@ -36,6 +37,7 @@ struct Platform {
     std::unique_ptr<AudioService> audio;
     std::unique_ptr<HttpClient> http;
     std::unique_ptr<BrowserOpener> browser;
+    std::unique_ptr<LocalNotifications> notifications;
     std::unique_ptr<PictureDecoder> pictureDecoder;  // for pictures of web pages
 
     // Pictures to rasterise ahead; the window's renderer takes them.

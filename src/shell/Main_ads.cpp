@@ -1,5 +1,7 @@
 // The shell's ad slots and overlays: made at start-up, suspended and resumed together, and
 // the full-screen ad's and the own-app list's calls.
+#include <array>
+
 #include "src/ads/Appjisha.h"
 #include "src/ads/Zengamen.h"
 #include "src/common/Ad.h"
@@ -14,7 +16,6 @@ void Main::makeAdSlots() {
     engine::Stage* st = stage();
     if (!st) return;
     engine::Platform& pf = services_.platform;
-    appServer_ = std::make_unique<AppServer>(domain, nullptr, appID, vNo, appName, push_app_id);
     auto breaker = [this](const std::string& page) { return appServer_->withCacheBreaker(page); };
 
     // The full-screen ad: off screen among the children, its page loading at once.
@@ -60,7 +61,7 @@ void Main::makeAdSlots() {
     adSlots_.ad_icon80_1 = ad_icon80_1.get();
     adSlots_.sinsaCheck = [this] { return sinsaCheck(); };
     adSlots_.call_appJisha_start = [this] { call_appJisha_start(); };
-    adSlots_.interAdShowing = [] { return false; };
+    adSlots_.interAdShowing = [this] { return interstitialShowing(); };
 }
 
 void Main::makeOwnAppList() {
@@ -100,45 +101,6 @@ void Main::closeOverlays() {
         ad_appJisha->closeQuietly();
 }
 
-bool Main::sinsaCheck() {
-    if (checkOKFlg == 1) return true;
-    if (ad_fotter && ad_fotter->ngFlg == 0 && ad_fotter->compFlg == 1) {
-        checkOKFlg = 1;
-        return true;
-    }
-    return false;
+std::array<Ad*, 4> Main::bannerSlots() const {
+    return {ad_fotter.get(), ad_header.get(), ad_450_375.get(), ad_icon80_1.get()};
 }
-
-void Main::ad_chudan_all() {
-    for (Ad* a : {ad_fotter.get(), ad_header.get(), ad_450_375.get(), ad_icon80_1.get()})
-        if (a) a->_chudan();
-}
-
-void Main::ad_active_all() {
-    for (Ad* a : {ad_fotter.get(), ad_header.get(), ad_450_375.get(), ad_icon80_1.get()})
-        if (a) a->_onActive();
-}
-
-void Main::call_zengamen_ok() {
-    ad_chudan_all();
-}
-
-void Main::call_zengamen_ng() {
-    ad_active_all();
-}
-
-void Main::call_zengamen_stop(int) {
-    ad_active_all();
-}
-
-void Main::call_appJisha_start() {
-    ad_chudan_all();
-    if (ad_appJisha) ad_appJisha->_start();
-}
-
-void Main::call_appJisha_stop(int) {
-    ad_active_all();
-}
-
-void Main::callBackAdOK(int) {}
-void Main::callBackAdNG(int) {}
