@@ -1,9 +1,12 @@
 // The ad slots on the game's screens, against the local AppServer.
 #include <gtest/gtest.h>
 
+#include "src/ads/Appjisha.h"
 #include "src/common/Ad.h"
 #include "src/frontdesk/ResultAnimation.h"
 #include "src/frontdesk/ResultMC.h"
+#include "src/game/OfficeScene.h"
+#include "src/game/Review_pop.h"
 #include "src/shell/Main.h"
 #include "support/FrontFigures.h"
 #include "support/desktop/NetworkHarness.h"
@@ -17,10 +20,10 @@ struct Served {
     LocalAppServer server;
     std::unique_ptr<GameHarness> h;
     GameScene* game = nullptr;
-    explicit Served(GameHarness::Setup setup = finishedTutorial()) {
+    explicit Served(GameHarness::Setup setup = finishedTutorial(), bool enter = true) {
         server.setStatus(LocalAppServer::kFullScreen, 404);  // no full-screen ad over the title
         h = networkHarness(server.hostPort(), setup);
-        game = h->enterGame();
+        if (enter) game = h->enterGame();
     }
     Main& main() { return h->main(); }
     bool settle(const std::function<bool()>& cond) { return h->settle(cond); }
@@ -82,4 +85,59 @@ TEST(AdScreens, TheResultShowsTheRectangleInItsFrameAndHoldsTheIdleCount) {
     s.h->tap(engine::Point{b.x + b.w / 2, b.y + b.h / 4});
     EXPECT_EQ(rect.StartFlg, 0);
     EXPECT_FALSE(rect.webView->shown());
+}
+
+TEST(AdScreens, TheDayFourReviewPromptWaitsForTheFootersGoodPage) {
+    for (bool footerGood : {false, true}) {
+        SCOPED_TRACE(footerGood);
+        LocalAppServer server;
+        server.setStatus(LocalAppServer::kFullScreen, 404);
+        if (!footerGood) server.setStatus(LocalAppServer::kFooter, 404);
+        GameHarness::Setup setup = finishedTutorial();
+        setup.record["dayCnt"] = engine::Value(4);
+        auto h = networkHarness(server.hostPort(), setup);
+        Ad& footer = *h->main().ad_fotter;
+        ASSERT_TRUE(h->settle([&] { return footer.ngFlg != 99 && !footer.webView->loading(); }));
+        GameScene* game = h->enterGame();
+        ASSERT_NE(game, nullptr);
+        EXPECT_EQ(bool(game->officeScene->review_pop), footerGood);
+        EXPECT_EQ(h->main().checkOKFlg, footerGood ? 1 : 0);
+    }
+}
+
+TEST(AdScreens, TheResultsRectangleHoldsTheIdleCountAtZero) {
+    GameHarness h;
+    ASSERT_TRUE(h.waitLoaded());
+    h.step(100);
+    EXPECT_GT(h.main().houchiCnter, 0);
+    Ad& rect = *h.main().ad_450_375;
+    rect._set(95, 500, 450, 375, 120);
+    rect._start();
+    h.step(100);
+    EXPECT_EQ(h.main().houchiCnter, 0);
+    rect._stop();
+    h.step(10);
+    EXPECT_GT(h.main().houchiCnter, 0);
+}
+
+TEST(AdScreens, AResumeLeavesTheBannersUnderAnOpenOverlayAndALongAbsenceClosesIt) {
+    Served s(GameHarness::Setup{}, false);
+    ASSERT_TRUE(s.settle([&] { return s.main().ad_fotter->compFlg == 1; }));
+    Ad& footer = *s.main().ad_fotter;
+    footer._start();
+    s.main().call_appJisha_start();
+    ASSERT_TRUE(s.settle([&] { return s.main().ad_appJisha->stat == 2; }));
+    EXPECT_FALSE(footer.webView->shown());
+    engine::AppLifecycle& life = s.h->platform.lifecycle;
+    life.fireDeactivate();
+    life.fireActivate();
+    EXPECT_FALSE(footer.webView->shown()) << "the list is still open";
+    EXPECT_TRUE(s.main().ad_appJisha->adZengamen->webView->shown());
+
+    life.fireDeactivate();
+    s.h->clock->advanceUnixSeconds(900);
+    life.fireActivate();
+    EXPECT_EQ(s.main().ad_appJisha->x, -3000);
+    EXPECT_FALSE(s.main().ad_appJisha->adZengamen->webView->shown());
+    EXPECT_EQ(s.main().ad_appJisha->adZengamen->StartFlg, 0);
 }
