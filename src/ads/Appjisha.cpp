@@ -61,12 +61,10 @@ Appjisha::Appjisha(const engine::ClipContent& content, Services& services, engin
 }
 
 void Appjisha::placeView() {
-    AdZengamen::Owner owner;
-    owner.onComplete = [this] { _complete(); };
-    owner.onFailure = [this] { _error(); };
-    owner.withCacheBreaker = shell_.withCacheBreaker;
-    owner.aHostWord = shell_.aHostWord;
-    adZengamen = std::make_unique<AdAppJisha>(services_, stage_, adUrl, std::move(owner));
+    adZengamen = std::make_unique<AdAppJisha>(
+        services_, stage_, adUrl,
+        AdZengamen::Owner{[this] { _complete(); }, [this] { _error(); }, shell_.withCacheBreaker,
+                          shell_.aHostWord});
     int ix = in_ ? static_cast<int>(in_->x) : 10, iy = in_ ? static_cast<int>(in_->y) : 110;
     adZengamen->_set(ix, iy, displayWidth - 20, displaynHeight - 120);
 }

@@ -28,12 +28,10 @@ Zengamen::Zengamen(const engine::ClipContent& content, Services& services, engin
 }
 
 void Zengamen::placeView() {
-    AdZengamen::Owner owner;
-    owner.onComplete = [this] { _complete(); };
-    owner.onFailure = [this] { _error(); };
-    owner.withCacheBreaker = shell_.withCacheBreaker;
-    owner.aHostWord = shell_.aHostWord;
-    adZengamen = std::make_unique<AdZengamen>(services_, stage_, adUrl_, std::move(owner));
+    adZengamen = std::make_unique<AdZengamen>(
+        services_, stage_, adUrl_,
+        AdZengamen::Owner{[this] { _complete(); }, [this] { _error(); }, shell_.withCacheBreaker,
+                          shell_.aHostWord});
     adZengamen->_set(80, 235);
 }
 

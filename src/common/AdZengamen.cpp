@@ -58,7 +58,7 @@ void AdZengamen::_stop() {
 
 void AdZengamen::loadComplete(const std::string& title) {
     // A failed full-screen page stays closed whatever loads after it.
-    if (ngFlg == 1) return;
+    if (ngFlg == 1 && failureIsFinal_) return;
     if (adTitleFails(title)) {
         fail();
         return;
@@ -83,6 +83,11 @@ void AdZengamen::locationChanging(engine::WebView::LocationChange& change) {
     }
 }
 
+AdAppJisha::AdAppJisha(Services& services, engine::Stage& stage, std::string adUrl, Owner owner)
+    : AdZengamen(services, stage, std::move(adUrl), std::move(owner)) {
+    failureIsFinal_ = false;
+}
+
 void AdAppJisha::_set(int x, int y, int width, int height) {
     adX = x;
     adY = y;
@@ -104,17 +109,4 @@ void AdAppJisha::_start() {
 void AdAppJisha::_stop() {
     StartFlg = 0;
     hide();
-}
-
-void AdAppJisha::loadComplete(const std::string& title) {
-    if (adTitleFails(title)) {
-        fail();
-        return;
-    }
-    ngFlg = 0;
-    compFlg = 1;
-    if (StartFlg == 1) {
-        showRect();
-        if (owner_.onComplete) owner_.onComplete();
-    }
 }

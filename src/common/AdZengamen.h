@@ -46,23 +46,23 @@ class AdZengamen {
     void showRect();
     void hide();
     void fail();
-    virtual void loadComplete(const std::string& title);
+    void loadComplete(const std::string& title);
     void locationChanging(engine::WebView::LocationChange& change);
 
     Services& services_;
     Owner owner_;
+    // The full-screen view ignores what completes after a failure; the own-app view tries
+    // again at its next opening.
+    bool failureIsFinal_ = true;
 };
 
 // The own-app list's view: placed on the overlay's page area, it loads at every start until a
 // page was good, and stopping it lets a load under way run on.
 class AdAppJisha : public AdZengamen {
   public:
-    using AdZengamen::AdZengamen;
+    AdAppJisha(Services& services, engine::Stage& stage, std::string adUrl, Owner owner);
 
     void _set(int x, int y, int width, int height);
     void _start() override;
     void _stop() override;
-
-  protected:
-    void loadComplete(const std::string& title) override;
 };
