@@ -135,7 +135,7 @@ class Main : public engine::Clip, public MainSound {
     // running business day meanwhile.
     bool interAdViewFlg() const { return interAdViewFlg_; }
     void setInterAdViewFlg(bool showing);
-    std::shared_ptr<IdleInterstitial> interAdMC;  // none until the ad slots exist
+    std::shared_ptr<IdleInterstitial> interAdMC;  // none until the interstitial exists
 
     // --- pages in the external browser ---
     void _review();
