@@ -6,6 +6,7 @@
 #include "engine/platform/KeyValueStore.h"
 #include "engine/platform/LocalNotifications.h"
 #include "engine/platform/PictureDecoder.h"
+#include "engine/platform/ShareSheet.h"
 
 namespace engine {
 

@@ -16,6 +16,7 @@ class AudioService;
 class HttpClient;
 class BrowserOpener;
 class LocalNotifications;
+class ShareSheetService;
 class PictureDecoder;
 
 // Every service the game reaches outside its own code, behind one object. The desktop build
@@ -38,6 +39,7 @@ struct Platform {
     std::unique_ptr<HttpClient> http;
     std::unique_ptr<BrowserOpener> browser;
     std::unique_ptr<LocalNotifications> notifications;
+    std::unique_ptr<ShareSheetService> shareSheets;
     std::unique_ptr<PictureDecoder> pictureDecoder;  // for pictures of web pages
 
     // Pictures to rasterise ahead; the window's renderer takes them.

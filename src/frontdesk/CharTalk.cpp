@@ -31,8 +31,9 @@ void CharTalk::_init(Service_pop& service) {
     attach(service.services());
     subscriptions().listen(self(), engine::EventType::Release,
                            [this](engine::InputEvent& e) { tapped(e); });
-    // SEAM: tw_btn posts the name and line shown (talkBox->charName(), talkNaiyou()) with the
-    // share posts.
+    if (talkBox)
+        onTap(
+            talkBox->tw_btn, [this] { _tw(); }, nullptr);
 }
 
 void CharTalk::_start(int tableNo) {
@@ -121,7 +122,13 @@ void CharTalk::_end() {
     if (service_) service_->_end(response);
 }
 
+void CharTalk::_tw() {
+    if (attached() && talkBox)
+        poster_.tapped(services(), talkBox->charName() + ":" + talkBox->talkNaiyou());
+}
+
 void CharTalk::_remove() {
+    poster_.release();
     subscriptions().reset();
     backId_ = 0;
     service_ = nullptr;

@@ -4,6 +4,7 @@
 
 #include "engine/anim/Scheduler.h"
 #include "src/common/Popup.h"
+#include "src/common/SharePoster.h"
 #include "src/game/GameState.h"
 #include "src/shell/BitMapMasta.h"
 
@@ -26,6 +27,8 @@ class CharTalk : public Popup {
     // Hides the talk and ends the service with the last reply worked out.
     void _end();
     void _remove();
+    // The share button: the speaker and the line shown, as they stand at the tap.
+    void _tw();
 
     // The reply to an offer: 1 point for vitality at least the requirement, 1 for mentality,
     // 2 for the same genre; 3 or more is 2, 1 or 2 is 1, none is 0.
@@ -51,4 +54,5 @@ class CharTalk : public Popup {
     Service_pop* service_ = nullptr;
     BitMapMasta::PictureListPtr faces_;
     engine::FrameHandlerId backId_ = 0;
+    SharePoster poster_;
 };

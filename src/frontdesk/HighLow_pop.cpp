@@ -93,7 +93,8 @@ void HighLow_pop::_init(DuelCaller& telPop, Services& services, double edgeShift
     };
     betOn(high_btn, "HIGH");
     betOn(low_btn, "LOW");
-    // SEAM: tw_btn posts charname and kaiwa_naiyou with the share posts.
+    onTap(
+        tw_btn, [this] { _tw(); }, nullptr);
     subscriptions().listen(versusMC, engine::EventType::Release, [this](engine::InputEvent&) {
         if (versusMC->currentFrame() < versusMC->totalFrames())
             versusMC->gotoAndPlay(VERSUS_SKIP_FRAME);
@@ -141,7 +142,12 @@ void HighLow_pop::_end() {
     park();
 }
 
+void HighLow_pop::_tw() {
+    if (attached()) poster_.tapped(services(), charname + ":" + kaiwa_naiyou);
+}
+
 void HighLow_pop::_remove() {
+    poster_.release();
     stopLoop();
     detach();
     parentMC = nullptr;

@@ -8,6 +8,7 @@
 
 #include "engine/display/TextField.h"
 #include "src/common/Popup.h"
+#include "src/common/SharePoster.h"
 #include "src/frontdesk/CardView.h"
 #include "src/frontdesk/DuelScreen.h"
 #include "src/shell/BitMapMasta.h"
@@ -51,6 +52,8 @@ class HighLow_pop : public Popup, public DuelScreen {
     void duel_start() override;
     void _end() override;
     void _remove();
+    // The share button: the seeker's name and the duel line shown now.
+    void _tw();
 
     // The judgement of a bet ("HIGH" or "LOW") on the player's card against the seeker's:
     // "WIN", "LOSE" or "DRAW".
@@ -101,6 +104,7 @@ class HighLow_pop : public Popup, public DuelScreen {
     BitMapMasta::PictureListPtr faces;   // positions 1 to 3
 
   private:
+    SharePoster poster_;
     void resetDuel();
     void deal();
     void tapped(engine::Point at);

@@ -48,7 +48,7 @@ void ResultMC::_init(FrontScene& owner) {
     if (a.shousai_btn) a.shousai_btn->y += edge;
 
     onTap(
-        a.tw_btn, [this] { share(); }, nullptr);
+        a.tw_btn, [this] { _tw(); }, nullptr);
     onTap(a.day_btn, [this] { nextDay(); });
     onTap(a.shousai_btn, [this] { openShousai(); });
 
@@ -147,9 +147,13 @@ void ResultMC::openShousai() {
     adStop();
 }
 
-void ResultMC::share() {
-    // SEAM: the share post of the day's total ("本日的利益", TOTAL, "円", then the new-best or
-    // the plain ending) with the share posts.
+std::string ResultMC::shareMessage() const {
+    return "本日的利益" + MyUtil::converYenString(TOTAL) + "円" +
+           (newRecordFlg ? "过去的最高纪录！" : "成功了！");
+}
+
+void ResultMC::_tw() {
+    if (attached()) poster_.tapped(services(), shareMessage());
 }
 
 Ad* ResultMC::rectangleSlot() {
@@ -171,5 +175,5 @@ void ResultMC::_remove() {
     if (_animation) _animation->_remove();
     subscriptions().reset();
     if (shousai_pop) shousai_pop->_remove();
-    // SEAM: the share sheet is released with the share posts.
+    poster_.release();
 }

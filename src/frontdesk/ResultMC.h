@@ -2,10 +2,12 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/display/Clip.h"
 #include "engine/display/Event.h"
+#include "src/common/SharePoster.h"
 #include "src/frontdesk/FrontScene.h"
 #include "src/frontdesk/ResultAnimation.h"
 #include "src/frontdesk/Shousai_pop.h"
@@ -66,6 +68,9 @@ class ResultMC : public Popup {
     bool newRecordFlg = false;
     std::shared_ptr<Shousai_pop> shousai_pop;
 
+    // The share button's message: the day's total and whether it is a new best.
+    std::string shareMessage() const;
+
     // Where the rectangle ad slot goes, in this screen's coordinates (set at the start).
     struct AdRect {
         double x = 0, y = 0, width = 0, height = 0;
@@ -73,9 +78,10 @@ class ResultMC : public Popup {
     } adRect;
 
   private:
+    SharePoster poster_;
     void nextDay();
     void openShousai();
-    void share();
+    void _tw();
     void adStart();
     void adStop();
     // The shell's rectangle slot; null without the ads.

@@ -76,7 +76,9 @@ void Tel_pop::_init(TelOwner owner) {
     // release that skips the last fade is also the first one the talk lets go by.
     subscriptions().listen(self(), engine::EventType::Release,
                            [this](engine::InputEvent& e) { thanksTap(e); });
-    // SEAM: _tb's tw_btn posts the company's name and the line shown, with the share posts.
+    if (_tb)
+        onTap(
+            _tb->tw_btn, [this] { _tw(); }, nullptr);
     photoImg_ = holderPicture(targetContainer.get());
     phoneImg_ = holderPicture(kigyoContainer.get());
     duelWired_ = false;
@@ -353,7 +355,12 @@ void Tel_pop::_end() {
     if (owner_.phone_end) owner_.phone_end();
 }
 
+void Tel_pop::_tw() {
+    if (attached() && _tb) poster_.tapped(services(), _tb->charName() + ":" + _tb->talkNaiyou());
+}
+
 void Tel_pop::_remove() {
+    poster_.release();
     stopFade();
     stopThanks();
     calling_ = false;

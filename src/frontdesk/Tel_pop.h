@@ -8,6 +8,7 @@
 #include "engine/display/Bitmap.h"
 #include "engine/display/TextField.h"
 #include "src/common/Popup.h"
+#include "src/common/SharePoster.h"
 #include "src/frontdesk/DuelCaller.h"
 #include "src/frontdesk/EventLines.h"
 #include "src/frontdesk/TelOwner.h"
@@ -46,6 +47,8 @@ class Tel_pop : public Popup, public DuelCaller {
     // Hides the dialog off screen and reports the end, once per call.
     void _end();
     void _remove();
+    // The share button: the last speaker and line written to the company's talk box.
+    void _tw();
 
     // --- the duel screen's calls ---
     // The duel's closing talk was tapped: 1 s to black, where the duel closes and darkStep
@@ -84,6 +87,7 @@ class Tel_pop : public Popup, public DuelCaller {
     bool delayFlg = false;
 
   private:
+    SharePoster poster_;
     void refuse();
     void callIn();
     void callInDark();

@@ -71,6 +71,9 @@ void Main::startUp() {
                           pf.lifecycle.onExit([this] { exitHandler(); })};
     appServer_ = std::make_unique<AppServer>(
         domain, [&pf](int lo, int hi) { return MyUtil::xGetRandom(pf.random, lo, hi); });
+    // The share-movie address is not fetched yet: posts go out without one.
+    shareLinks_ = {[this](const std::string& text) { _tw(text); }, [] { return std::string(); },
+                   appServer_->downloadLink()};
 
     // Device geometry.
     DeviceGeometry g = computeDeviceGeometry(pf.device.screenWidth, pf.device.screenHeight,
@@ -89,9 +92,10 @@ void Main::startUp() {
     }
 
     _tables = std::make_unique<Tables>(textMasta);
-    gameServices_.reset(new Services{
-        services_.scheduler, services_.library, *_tables, *_bitmapMasta, *this, pf.random, so.get(),
-        pf.http.get(), pf.browser.get(), &pf.pictureWarmup, pf.pictureDecoder.get(), &adSlots_});
+    gameServices_.reset(new Services{services_.scheduler, services_.library, *_tables,
+                                     *_bitmapMasta, *this, pf.random, so.get(), pf.http.get(),
+                                     pf.browser.get(), &pf.pictureWarmup, pf.pictureDecoder.get(),
+                                     &adSlots_, pf.shareSheets.get(), &shareLinks_});
     makeAdSlots();
 
     makeOwnAppList();

@@ -16,6 +16,7 @@
 #include "src/ads/AppServer.h"
 #include "src/common/AdNetworks.h"
 #include "src/common/AdSlots.h"
+#include "src/common/SharePoster.h"
 #include "src/shell/BitMapMasta.h"
 #include "src/shell/IdleInterstitial.h"
 #include "src/shell/MainSound.h"
@@ -189,4 +190,5 @@ class Main : public engine::Clip, public MainSound {
     std::unique_ptr<AppServer> appServer_;
     bool interAdViewFlg_ = false;
     AdSlots adSlots_;
+    ShareLinks shareLinks_;
 };

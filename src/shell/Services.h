@@ -9,11 +9,13 @@ class BrowserOpener;
 class PictureDecoder;
 class KeyValueRecord;
 class PictureWarmup;
+class ShareSheetService;
 }  // namespace engine
 class Tables;
 class BitMapMasta;
 class MainSound;
 struct AdSlots;
+struct ShareLinks;
 
 // What scenes and dialogs use of the running game, handed to them at _init instead of being
 // reached through Main. Main builds it once its tables are read and keeps it for the run; the
@@ -33,4 +35,7 @@ struct Services {
     const engine::PictureDecoder* pictureDecoder = nullptr;
     // The banner slots and the shell's ad calls; there from the start-up on.
     AdSlots* ads = nullptr;
+    // The device's share sheets (null: none, posts go to the tweet page) and what posts link.
+    engine::ShareSheetService* shareSheets = nullptr;
+    const ShareLinks* shareLinks = nullptr;
 };

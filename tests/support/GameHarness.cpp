@@ -58,6 +58,9 @@ GameHarness::GameHarness(Setup setup) {
     auto n = std::make_unique<engine::RecordingLocalNotifications>();
     notifications = n.get();
     platform.notifications = std::move(n);
+    auto sh = std::make_unique<engine::RecordingShareSheetService>();
+    shareSheets = sh.get();
+    platform.shareSheets = std::move(sh);
 
     stage = std::make_shared<engine::Stage>();
     GameAppSettings settings;

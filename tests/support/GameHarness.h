@@ -12,6 +12,7 @@
 #include "engine/platform/LocalNotifications.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/RecordingHttpClient.h"
+#include "engine/platform/ShareSheet.h"
 #include "src/shell/GameApp.h"
 #include "src/shell/Main.h"
 
@@ -56,6 +57,8 @@ class GameHarness {
     engine::RecordingBrowserOpener* browser = nullptr;
     engine::HeadlessAudio* audio = nullptr;  // records every play, stop and volume change
     engine::RecordingLocalNotifications* notifications = nullptr;
+    // Share sheets the game made; set isSupported false for a device without them.
+    engine::RecordingShareSheetService* shareSheets = nullptr;
     engine::StagePtr stage;
     std::unique_ptr<GameApp> app;
 
