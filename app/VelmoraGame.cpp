@@ -5,6 +5,7 @@
 #include "app/Game.h"
 #include "app/Options.h"
 #include "app/Product.h"
+#include "engine/desktop/Clipboard.h"
 #include "engine/desktop/CurlHttpClient.h"
 #include "engine/desktop/SdlAudio.h"
 #include "engine/desktop/SdlPictureDecoder.h"
@@ -12,6 +13,7 @@
 #include "engine/platform/HeadlessAudio.h"
 #include "engine/platform/JsonFileStore.h"
 #include "engine/platform/LocalNotifications.h"
+#include "engine/web/ShareDialog.h"
 #include "src/ads/AppServer.h"
 #include "src/shell/GameApp.h"
 
@@ -41,6 +43,9 @@ class VelmoraGame : public Game {
             platform.notifications = std::make_unique<engine::RecordingLocalNotifications>();
         else
             platform.notifications = std::make_unique<engine::DesktopLocalNotifications>();
+        // Our own share dialog, in the window and in headless runs alike.
+        platform.shareSheets =
+            std::make_unique<engine::ShareDialogService>(stage, engine::copyToClipboard);
 
         std::optional<std::string> flag;
         if (!options_.appserver.empty()) flag = options_.appserver;

@@ -1,0 +1,12 @@
+#include "engine/desktop/Clipboard.h"
+
+#include <SDL.h>
+
+namespace engine {
+
+bool copyToClipboard(const std::string& text) {
+    if (SDL_WasInit(SDL_INIT_VIDEO) == 0) return false;
+    return SDL_SetClipboardText(text.c_str()) == 0;
+}
+
+}  // namespace engine

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/display/Container.h"
+#include "engine/display/Event.h"
+#include "engine/display/Shape.h"
+#include "engine/display/TextField.h"
+#include "engine/platform/ShareSheet.h"
+
+namespace engine {
+
+class Stage;
+
+// Puts text on the clipboard; false when it could not.
+using CopyToClipboard = std::function<bool(const std::string& text)>;
+
+// The desktop's share sheet: our own dialog laid over the whole stage (the stage's overlay,
+// like the web views), showing the message and the URL. "复制" copies both to the clipboard
+// and completes, whether or not the clipboard took them; "取消" cancels. Either closes it.
+class ShareDialog : public ShareSheet {
+  public:
+    ShareDialog(Stage& stage, CopyToClipboard copy);
+    ~ShareDialog() override;
+    ShareDialog(const ShareDialog&) = delete;
+    ShareDialog& operator=(const ShareDialog&) = delete;
+
+    void clear() override;
+    void setMessage(const std::string& message) override { message_ = message; }
+    void addUrl(const std::string& url) override;
+    bool launch() override;
+
+    bool shown() const { return surface_->parent() != nullptr; }
+    // The text the dialog shows and copies: the message, then the URLs a line each.
+    std::string text() const;
+    const std::shared_ptr<Container>& copyButton() const { return copyButton_; }
+    const std::shared_ptr<Container>& cancelButton() const { return cancelButton_; }
+
+  protected:
+    void dismiss() override;
+
+  private:
+    std::shared_ptr<Container> makeButton(const char* label, double x, double y, bool copy);
+    void pressed(bool copy);
+    void layOut();
+
+    Stage& stage_;
+    CopyToClipboard copy_;
+    std::string message_, urls_;
+    std::shared_ptr<Container> surface_, copyButton_, cancelButton_;
+    std::shared_ptr<Shape> backdrop_, panel_;
+    std::shared_ptr<TextField> text_;
+};
+
+// Sheets for every service, all shown as ShareDialog.
+class ShareDialogService : public ShareSheetService {
+  public:
+    ShareDialogService(Stage& stage, CopyToClipboard copy)
+        : stage_(stage), copy_(std::move(copy)) {}
+    bool supported() const override { return true; }
+    std::shared_ptr<ShareSheet> make(const std::string& service) override;
+
+  private:
+    Stage& stage_;
+    CopyToClipboard copy_;
+};
+
+}  // namespace engine
