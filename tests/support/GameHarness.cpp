@@ -1,5 +1,7 @@
 #include "support/GameHarness.h"
 
+#include "engine/web/ShareDialog.h"
+
 #include <cstdlib>
 #include <stdexcept>
 
@@ -58,11 +60,19 @@ GameHarness::GameHarness(Setup setup) {
     auto n = std::make_unique<engine::RecordingLocalNotifications>();
     notifications = n.get();
     platform.notifications = std::move(n);
-    auto sh = std::make_unique<engine::RecordingShareSheetService>();
-    shareSheets = sh.get();
-    platform.shareSheets = std::move(sh);
 
     stage = std::make_shared<engine::Stage>();
+    if (setup.shareDialog) {
+        platform.shareSheets =
+            std::make_unique<engine::ShareDialogService>(*stage, [this](const std::string& t) {
+                clipboard.push_back(t);
+                return true;
+            });
+    } else {
+        auto sh = std::make_unique<engine::RecordingShareSheetService>();
+        shareSheets = sh.get();
+        platform.shareSheets = std::move(sh);
+    }
     GameAppSettings settings;
     settings.domain = setup.domain;
     app = std::make_unique<GameApp>(*stage, platform, settings);

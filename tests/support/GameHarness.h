@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/display/Stage.h"
 #include "engine/platform/BrowserOpener.h"
@@ -31,7 +32,8 @@ class GameHarness {
         std::string saveDir;         // empty: a MemoryStore
         engine::ValueRecord record;  // preset save record ("tobrel") for a MemoryStore
         std::string domain;
-        bool start = true;  // run Main's start-up in the constructor
+        bool start = true;         // run Main's start-up in the constructor
+        bool shareDialog = false;  // the desktop's share dialog instead of recording sheets
     };
 
     // What drawing needs from the desktop engine: real font metrics for text layout and a PNG
@@ -57,8 +59,10 @@ class GameHarness {
     engine::RecordingBrowserOpener* browser = nullptr;
     engine::HeadlessAudio* audio = nullptr;  // records every play, stop and volume change
     engine::RecordingLocalNotifications* notifications = nullptr;
-    // Share sheets the game made; set isSupported false for a device without them.
+    // Share sheets the game made; set isSupported false for a device without them. Null with
+    // the share dialog, whose copies land in clipboard.
     engine::RecordingShareSheetService* shareSheets = nullptr;
+    std::vector<std::string> clipboard;
     engine::StagePtr stage;
     std::unique_ptr<GameApp> app;
 

@@ -28,15 +28,18 @@ inline DayResultRow resultRow(int seeker, const char* judge, double fee, int com
 // its own made from the library and wired to that front desk, as the front desk will.
 class ResultScreen : public ::testing::Test {
   protected:
-    static GameHarness::Setup setup(double maxResult, int height) {
+    static GameHarness::Setup setup(double maxResult, int height, bool shareDialog) {
         GameHarness::Setup s;
+        s.shareDialog = shareDialog;
+        if (shareDialog) s.domain = "appserver.test";  // so the post carries its download link
         s.record["tutorialEndFlg"] = engine::Value(1);
         s.record["maxResult"] = engine::Value(maxResult);
         s.screenHeight = height;
         return s;
     }
 
-    explicit ResultScreen(double maxResult = 0, int height = 960) : h(setup(maxResult, height)) {}
+    explicit ResultScreen(double maxResult = 0, int height = 960, bool shareDialog = false)
+        : h(setup(maxResult, height, shareDialog)) {}
 
     void SetUp() override {
         game = h.enterGame();

@@ -1,12 +1,13 @@
 #include "ResultFixture.h"
 
+#include "engine/web/ShareDialog.h"
 #include "src/common/SharePoster.h"
 
 namespace {
 
 class ResultShare : public ResultScreen {
   protected:
-    ResultShare() : ResultScreen(50000) {}
+    explicit ResultShare(bool shareDialog = false) : ResultScreen(50000, 960, shareDialog) {}
 
     void revealed(double fees) {
         h.so().set("maxResult", 50000.0);
@@ -62,6 +63,34 @@ TEST_F(ResultShare, TheScreensTeardownReleasesItsSheet) {
     rs->_remove();
     EXPECT_TRUE(sheet->released());
     sheet->playerShares();
+}
+
+class ResultShareDialog : public ResultShare {
+  protected:
+    ResultShareDialog() : ResultShare(true) {}
+};
+
+TEST_F(ResultShareDialog, TheDialogShowsThePostOverTheResultAndCopyClosesIt) {
+    revealed(60000);
+    tapOn(a->tw_btn);
+    h.step(2);
+    engine::Container& overlay = *h.stage->overlay;
+    auto dialog = overlay.getChildAt(overlay.numChildren() - 1);
+    ASSERT_EQ(dialog->name, "shareDialog") << "above the web views";
+    screenshot("result_share_dialog.png");
+
+    const std::string text = SharePoster::sheetText("本日的利益6万円过去的最高纪录！ - Velmora",
+                                                    h.main().appServer().downloadLink()) +
+                             "\n";  // the empty movie address, on a line of its own
+    int clicks = plays("ClickSound");
+    auto button = std::dynamic_pointer_cast<engine::Container>(dialog)->getChildByName("copy");
+    ASSERT_TRUE(button);
+    tapOn(button);
+    EXPECT_EQ(h.clipboard, std::vector<std::string>{text});
+    EXPECT_EQ(overlay.getChildByName("shareDialog"), nullptr);
+    EXPECT_EQ(plays("ClickSound"), clicks) << "the dialog's own buttons make no game sound";
+    tapOn(a->day_btn);
+    EXPECT_EQ(plays("ClickSound"), clicks + 1) << "the result screen takes taps again";
 }
 
 }  // namespace
