@@ -2,6 +2,7 @@
 
 #include "engine/platform/Log.h"
 #include "src/common/TapListener.h"
+#include "src/common/TutorialOverlay.h"
 #include "src/frontdesk/Arrivals.h"
 #include "src/frontdesk/AutoDoor.h"
 #include "src/frontdesk/CounterDesk.h"
@@ -12,6 +13,7 @@
 #include "src/frontdesk/PoliceRaid.h"
 #include "src/frontdesk/ResultMC.h"
 #include "src/frontdesk/Service_pop.h"
+#include "src/frontdesk/TutorialDesk.h"
 #include "src/frontdesk/Vender.h"
 #include "src/shell/Main.h"
 #include "src/shell/SymbolClasses.h"
@@ -95,8 +97,8 @@ void FrontScene::_init(GameState& gameState, Main& m, GameLinks gameLinks) {
     parts_.add(arrivals_);
     if (_rsMC) _rsMC->_init(*this);
     // The day parts after the counter and the arrivals: the police, the vending machine (also
-    // the layout child venderMachine), the company calls and their dialog; SEAM: the tutorial
-    // and the ads register here with addPart, each as one day part.
+    // the layout child venderMachine), the company calls and their dialog; SEAM: the ads
+    // register here with addPart as one day part. The tutorial joins at the end of _start.
     addPart(std::make_shared<PoliceRaid>());
     if (auto machine = need<Vender>(*this, "venderMachine")) addPart(machine);
     addPart(std::make_shared<PhoneDesk>());
@@ -162,9 +164,13 @@ void FrontScene::_start(engine::Value yesterday) {
     canTobrel();
     // The parts start their day: the counter, the arrivals (the room's encounter list), the
     // phone (the day's calls drawn from senshuData), then SEAM: the ads' footer
-    // (Main.ad_fotter._start()), the tutorial (a Tutorial_pop while check_tutorialEnd() is
-    // false).
+    // (Main.ad_fotter._start()).
     eachPart([](DayPart& p) { p.dayStarted(); });
+    // Last, so that nothing of the start above asks for a topic.
+    if (!tutorial_pop && !state->check_tutorialEnd() && makeTutorial) {
+        tutorial_pop = makeTutorial();
+        if (tutorial_pop) addPart(std::make_shared<TutorialDesk>(tutorial_pop));
+    }
 }
 
 void FrontScene::_reset() {
@@ -217,6 +223,7 @@ void FrontScene::_remove() {
     _rsMC.reset();
     // The counter's dialog and trap door, the floor's figures, then the parts that joined later.
     parts_.removeAll();
+    tutorial_pop.reset();  // let go of by its part: nothing may ask it for a topic any more
     icon_stop();
     if (forceTw) {
         forceTw->clearOnComplete();
@@ -298,20 +305,29 @@ void FrontScene::toOffice() {
 }
 
 bool FrontScene::check_tutorial(const std::string& frameString, std::function<void()> endFunc) {
-    // SEAM: with the tutorial part, an unread topic is shown (its _call(frameString, endFunc)),
-    // the icon ad stopped and remembered in adStopFlg, and false answered.
-    (void)frameString;
-    (void)endFunc;
-    return true;
+    if (!tutorial_pop) return true;
+    bool read = tutorial_pop->wasReadTutorial(frameString);
+    if (!read) {
+        if (auto v = tutorial_pop->view()) raiseToTop(v.get());
+        tutorial_pop->_call(frameString, std::move(endFunc));
+        if (iconAdStarted()) {
+            adStopFlg = true;
+            icon_stop();
+        }
+    }
+    return read;
 }
 
 void FrontScene::call_tutorial(const std::string& frameString) {
-    // SEAM: with the tutorial part, its overlay's _call(frameString) when there is one.
-    (void)frameString;
+    if (tutorial_pop) tutorial_pop->_call(frameString, {});
 }
 
 void FrontScene::tutorial_end() {
-    // SEAM: the tutorial part shows "vender" after "dayEnd".
+    if (tutorial_pop && tutorial_pop->wasReadTutorial("dayEnd") &&
+        !tutorial_pop->wasReadTutorial("vender")) {
+        check_tutorial("vender");
+        return;
+    }
     if (adStopFlg) {
         adStopFlg = false;
         icon_start(false);
@@ -319,7 +335,9 @@ void FrontScene::tutorial_end() {
 }
 
 bool FrontScene::isTutorialShowing() const {
-    return false;  // SEAM: the tutorial part's overlay is visible (its holdsDay)
+    if (!tutorial_pop) return false;
+    auto v = tutorial_pop->view();
+    return v && v->visible;
 }
 
 // --- the icon ad ---
@@ -328,6 +346,10 @@ void FrontScene::icon_start(bool unlessZeroPop) {
     if (unlessZeroPop && isZeroPopShowing()) return;
     // SEAM: nothing while Main.ad_450_375 is started; else Main.ad_icon80_1._start() unless
     // it is started, by the ads part.
+}
+
+bool FrontScene::iconAdStarted() const {
+    return false;  // SEAM: Main.ad_icon80_1 is started, by the ads part.
 }
 
 void FrontScene::icon_stop() {

@@ -255,6 +255,9 @@ void OfficeScene::_remove() {
     dialogs_.removeAll();
     if (review_pop) review_pop->_remove();
     review_pop.reset();
+    // A topic still showing ends with the office: neither its callback nor tutorial_end runs.
+    if (tutorial_pop) tutorial_pop->_remove();
+    tutorial_pop.reset();
 }
 
 void OfficeScene::offerReview() {

@@ -14,6 +14,7 @@
 #include "engine/display/ColorTransform.h"
 #include "engine/display/TextField.h"
 #include "src/common/DialogTable.h"
+#include "src/common/TutorialOverlay.h"
 #include "src/game/GameLinks.h"
 #include "src/game/GameState.h"
 
@@ -26,15 +27,7 @@ class KeyValueRecord;
 }
 
 // What the office needs of its tutorial overlay: the overlay side of the host contract.
-class OfficeTutorial {
-  public:
-    virtual ~OfficeTutorial() = default;
-    virtual void _init(Main& main) = 0;
-    virtual bool wasReadTutorial(const std::string& topic) const = 0;
-    virtual void _call(const std::string& topic, std::function<void()> endFunc) = 0;
-    // The overlay as it sits in the office (shown while a topic is up).
-    virtual engine::DisplayPtr view() = 0;
-};
+using OfficeTutorial = TutorialOverlay;
 
 // The office between business days: the header, the PC and its menu, the stock list, the
 // start-business button, and the host of the office's tutorial overlay.

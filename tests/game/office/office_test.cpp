@@ -8,6 +8,7 @@
 #include "src/game/Warning_pop.h"
 #include "src/shell/GameScene.h"
 #include "src/shell/SaveData.h"
+#include "support/FinishedTutorial.h"
 #include "support/GameHarness.h"
 
 using engine::Point;
@@ -21,7 +22,7 @@ std::string yen(double v) {
 // The whole game with the office open (loading gate passed, nothing tapped yet).
 class OfficeTest : public ::testing::Test {
   protected:
-    GameHarness h;
+    GameHarness h{finishedTutorial()};
 
     void SetUp() override {
         ASSERT_TRUE(h.waitLoaded());
@@ -321,6 +322,7 @@ class FakeTutorial : public OfficeTutorial {
         box->x = 0;
     }
     engine::DisplayPtr view() override { return box; }
+    void _remove() override {}
     // The player reads the topic to its end.
     void close(OfficeScene& host) {
         read.insert(calls.back());
@@ -331,8 +333,14 @@ class FakeTutorial : public OfficeTutorial {
     }
 };
 
+// The office opened once without an overlay; from here on the tutorial is unfinished, so the
+// next _start makes the double.
 class OfficeTutorialTest : public OfficeTest {
   protected:
+    void SetUp() override {
+        OfficeTest::SetUp();
+        h.so().set("tutorialEndFlg", engine::Value(0));
+    }
     std::shared_ptr<FakeTutorial> tut = std::make_shared<FakeTutorial>();
 };
 
