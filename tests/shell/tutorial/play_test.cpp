@@ -169,4 +169,24 @@ TEST(TutorialPlay, APageCoversBothBandsOfATallScreen) {
     EXPECT_FALSE(game->setting_pop->isOpen());
 }
 
+// From the second day the slush-money window shows its topic when it opens.
+TEST(TutorialPlay, TheSlushWindowShowsItsTopicOnTheSecondDay) {
+    GameHarness::Setup s = newGame();
+    engine::ValueList flags(TutorialFlags::kLength, engine::Value(0));
+    for (int n : {1, 2, 11, 12, 14, 16}) flags[n] = engine::Value(1);
+    s.record["tutorial"] = engine::Value::list(flags);
+    s.record["dayCnt"] = engine::Value(2);
+    GameHarness h(s);
+    GameScene* game = h.enterGame();
+    ASSERT_NE(game, nullptr);
+    OfficeScene& o = *game->officeScene;
+    ASSERT_TRUE(menuOpen(h, o));
+    h.step(2);
+    EXPECT_EQ(shown(o), "");
+    ASSERT_TRUE(tapOn(h, o.kenkin_btn->find("_in")));
+    ASSERT_TRUE(h.waitFor([&] { return shown(o) == "kenkin"; }, 60));
+    ASSERT_TRUE(readTopic(h, *o.tutorial_pop));
+    EXPECT_EQ(TutorialFlags::get(h.so(), 6), 1);
+}
+
 }  // namespace
