@@ -8,6 +8,7 @@
 #include "src/shell/GameScene.h"
 #include "src/shell/TutorialFlags.h"
 #include "src/shell/Tutorial_pop.h"
+#include "support/FinishedTutorial.h"
 #include "support/GameHarness.h"
 #include "support/TutorialReader.h"
 
@@ -16,13 +17,7 @@ namespace {
 // A new game's first business day, with orders in stock and the overlay waiting.
 class FrontTutorial : public ::testing::Test {
   protected:
-    FrontTutorial() : h(setup()) {}
-    static GameHarness::Setup setup() {
-        GameHarness::Setup s;
-        s.record["played_openningA"] = engine::Value(1);
-        s.record["played_openningB"] = engine::Value(1);
-        return s;
-    }
+    FrontTutorial() : h(newGameAfterOpenings()) {}
     void SetUp() override {
         game = h.enterGame();
         ASSERT_NE(game, nullptr);

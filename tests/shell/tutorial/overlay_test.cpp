@@ -7,6 +7,7 @@
 #include "src/shell/GameScene.h"
 #include "src/shell/TutorialFlags.h"
 #include "src/shell/Tutorial_pop.h"
+#include "support/FinishedTutorial.h"
 #include "support/GameHarness.h"
 #include "support/LogCapture.h"
 #include "support/TutorialReader.h"
@@ -17,23 +18,10 @@ namespace {
 
 const Point kAnywhere{320, 480};
 
-engine::ValueRecord seenOpenings() {
-    engine::ValueRecord r;
-    r["played_openningA"] = engine::Value(1);
-    r["played_openningB"] = engine::Value(1);
-    return r;
-}
-
 // A new game in the office, whose overlay has shown "hello" over the open PC menu.
 class Overlay : public ::testing::Test {
   protected:
-    explicit Overlay(engine::ValueRecord record = seenOpenings()) : h(setup(std::move(record))) {}
-
-    static GameHarness::Setup setup(engine::ValueRecord record) {
-        GameHarness::Setup s;
-        s.record = std::move(record);
-        return s;
-    }
+    Overlay() : h(newGameAfterOpenings()) {}
 
     void SetUp() override {
         game = h.enterGame();
@@ -216,10 +204,8 @@ TEST(OverlayRecord, AShortListOrNoneReadsAsUnreadAndGrowsToFullLengthOnWrite) {
     };
     for (const Case& c : {Case{engine::Value::list({0, 1}), true}, Case{engine::Value(0), false}}) {
         SCOPED_TRACE(c.helloRead ? "[0, 1]" : "0");
-        engine::ValueRecord r = seenOpenings();
-        r["tutorial"] = c.stored;
-        GameHarness::Setup s;
-        s.record = r;
+        GameHarness::Setup s = newGameAfterOpenings();
+        s.record["tutorial"] = c.stored;
         GameHarness h(s);
         GameScene* game = h.enterGame();
         ASSERT_NE(game, nullptr);

@@ -10,6 +10,7 @@
 #include "src/shell/GameScene.h"
 #include "src/shell/TutorialFlags.h"
 #include "src/shell/Tutorial_pop.h"
+#include "support/FinishedTutorial.h"
 #include "support/GameHarness.h"
 #include "support/TutorialReader.h"
 
@@ -18,10 +19,8 @@ using engine::Point;
 namespace {
 
 GameHarness::Setup newGame(int height = 960, int flagsSet = 0) {
-    GameHarness::Setup s;
+    GameHarness::Setup s = newGameAfterOpenings();
     s.screenHeight = height;
-    s.record["played_openningA"] = engine::Value(1);
-    s.record["played_openningB"] = engine::Value(1);
     if (flagsSet > 0) {
         engine::ValueList flags(TutorialFlags::kLength, engine::Value(0));
         for (int n = 1; n <= flagsSet; ++n) flags[n] = engine::Value(1);
