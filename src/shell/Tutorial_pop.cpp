@@ -56,10 +56,6 @@ bool Tutorial_pop::wasReadTutorial(const std::string& topic) const {
 }
 
 void Tutorial_pop::_call(const std::string& callFrame, std::function<void()> endFunc) {
-    open();
-    if (main) main->addSE();
-    sameFrameCnt = 0;
-    canTapFlg = false;
     if (endFunc) finishFunction = std::move(endFunc);
     PLAY_FRAME = callFrame;
     missingTopic_ = !tutorialBox || tutorialBox->frameOfLabel(callFrame) == 0;
@@ -69,15 +65,19 @@ void Tutorial_pop::_call(const std::string& callFrame, std::function<void()> end
         engine::log::error() << "Tutorial_pop: no pages for the topic '" << callFrame << "'";
         return;
     }
+    open();
+    if (main) main->addSE();
+    sameFrameCnt = 0;
+    canTapFlg = false;
     tutorialBox->gotoAndStop(callFrame);
 }
 
 void Tutorial_pop::monitor() {
-    if (!visible || !tutorialBox) return;
     if (missingTopic_) {
         _end();
         return;
     }
+    if (!visible || !tutorialBox) return;
     if (tutorialBox->currentFrame() != monitoringFrame) {
         monitoringFrame = tutorialBox->currentFrame();
         sameFrameCnt = 0;

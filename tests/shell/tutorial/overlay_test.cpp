@@ -152,7 +152,7 @@ TEST_F(Overlay, ATopicWithoutPagesClosesOnTheNextFrameAndRunsItsCallback) {
     const int flagsBefore = flag(0) + flag(17);
     pop->_call("nosuchtopic", [&] { ++ends; });
     EXPECT_EQ(ends, 0) << "not inside the call";
-    EXPECT_TRUE(pop->visible);
+    EXPECT_FALSE(pop->visible) << "no other topic's page shows for it";
     h.step();
     EXPECT_EQ(ends, 1);
     EXPECT_FALSE(pop->visible);
