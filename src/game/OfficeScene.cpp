@@ -6,6 +6,8 @@
 #include "src/common/MyUtil.h"
 #include "src/common/TapListener.h"
 #include "src/game/Hensai_pop.h"
+#include "src/game/Kaisou_pop.h"
+#include "src/game/Roulette.h"
 #include "src/game/Senden_pop.h"
 #include "src/game/Stock_pop.h"
 #include "src/shell/Main.h"
@@ -131,6 +133,21 @@ void OfficeScene::_init(GameState& gameState, Main& m, GameLinks gameLinks) {
     advert.sendenClose = [this] { sendenClose(); };
     advert.childClose = [this] { childClose(); };
     advert.openStockList = [this] { openDialog("_stp"); };
+    // Slush money (_kp) is wired here, between the repayment call and the roulette.
+    if (auto roulette = findAs<Roulette>("roulette_pop")) {
+        roulette->_init(advert);
+        dialogs_.add(
+            "roulette_pop", roulette,
+            [this](Popup& p) {
+                p.open();
+                static_cast<Roulette&>(p)._start([this](int rank) { toFront(rank); });
+            },
+            [](Popup& p) { static_cast<Roulette&>(p)._remove(); });
+    }
+    if (auto shop = findAs<Kaisou_pop>("kaisou_pop")) {
+        shop->_init(advert);
+        dialogs_.add("kaisou_pop", shop, [](Popup& p) { static_cast<Kaisou_pop&>(p)._start(); });
+    }
     if (auto senden = findAs<Senden_pop>("senden_pop")) {
         senden->_init(advert);
         dialogs_.add("senden_pop", senden, [](Popup& p) { static_cast<Senden_pop&>(p)._start(); });
@@ -402,16 +419,17 @@ void OfficeScene::pushEigyou(engine::InputEvent& e) {
     for (const OrderEntry& o : std::vector<OrderEntry>(state->orderList))
         if (o.openings > 0) anyOpening = true;
     if (!anyOpening) {
-        // DIALOG SEAM: the no-openings warning opens here; its yes goes to the roulette when
-        // due, else straight to the front desk. Until it exists the day starts at once.
-        toFront(0);
+        // DIALOG SEAM: the no-openings warning opens here with startDayOrRoulette as its yes.
+        // Until it exists, the day goes on as if the player had said yes.
+        startDayOrRoulette();
         return;
     }
-    if (rouletteFlg) {
-        // DIALOG SEAM: the roulette opens here at (0, 0) with toFront as its end callback.
-        toFront(0);
-        return;
-    }
+    startDayOrRoulette();
+}
+
+void OfficeScene::startDayOrRoulette() {
+    // The roulette, when due, places itself at (0, 0) and ends in toFront with the rank won.
+    if (rouletteFlg && openDialog("roulette_pop")) return;
     toFront(0);
 }
 

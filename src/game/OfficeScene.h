@@ -58,6 +58,9 @@ class OfficeScene : public engine::Clip {
     bool check_tutorial(const std::string& frameString, std::function<void()> endFunc = {});
     void tutorial_end();
     void toFront(int boostRank = 0);
+    // The way into the day once the start button is pressed: the roulette when it is due,
+    // else the front desk with boost 0 (also the no-openings warning's yes).
+    void startDayOrRoulette();
     // Opens an office dialog by its layout name; false when none is registered under it.
     bool openDialog(const std::string& name);
     // The office's one way to spend: takes the money (no check), rings and shows the bills.
