@@ -23,6 +23,7 @@ RouletteResult::RouletteResult(const engine::ClipContent& layout) : Popup(layout
     // The panel and the bills wait still; the confetti is nobody's to drive and loops.
     for (const auto& held : {scoreMC, _billEffect})
         if (held) held->gotoAndStop(1);
+    if (close_btn) close_btn->visible = false;
     if (_billEffect) _billEffect->setTouchable(false);
     if (_blizzard) _blizzard->setTouchable(false);
     method("chainSE", [this] { chainSE(); });
