@@ -1,7 +1,6 @@
 #include "src/game/KaisouMC.h"
 
-#include "engine/display/Bitmap.h"
-#include "src/common/MyUtil.h"
+#include "src/common/PictureHolder.h"
 #include "src/game/Container3D.h"
 #include "src/game/GameState.h"
 #include "src/shell/BitMapMasta.h"
@@ -17,10 +16,7 @@ KaisouMC::KaisouMC(const engine::ClipContent& layout) : Clip(layout) {
     selectMC = findAs<engine::Clip>("selectMC");
     joukenMC = findAs<engine::Clip>("joukenMC");
     jouken_txt = findAs<engine::TextField>("joukenMC.jouken_txt");
-    if (_img) {
-        _img->removeAllChildren();
-        _img->addChild(std::make_shared<engine::Bitmap>());
-    }
+    picture_ = holdOnePicture(_img.get());
     if (_lock) _lock->gotoAndStop(1);
     if (selectMC) {
         selectMC->gotoAndStop(1);
@@ -54,9 +50,7 @@ void KaisouMC::_reload() {
     if (_lock) _lock->visible = false;
     if (loadNo_ < 1 || !carousel_) return;
     Services& services = carousel_->services();
-    if (_img && _img->numChildren() > 0)
-        if (auto pic = std::dynamic_pointer_cast<engine::Bitmap>(_img->getChildAt(0)))
-            pic->picture = services.bitmaps.getRoomImg(loadNo_);
+    picture_->picture = services.bitmaps.getRoomImg(loadNo_);
     money = carousel_->state().money();
     myCost = static_cast<double>(services.tables.getRoomCost(loadNo_));
     auto show = [](const std::shared_ptr<engine::Clip>& c, bool on, int frame = 0) {

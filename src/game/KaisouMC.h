@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/display/Bitmap.h"
 #include "engine/display/Clip.h"
 #include "engine/display/TextField.h"
 
@@ -34,5 +35,6 @@ class KaisouMC : public engine::Clip {
 
   private:
     Container3D* carousel_ = nullptr;
+    engine::BitmapPtr picture_;  // the one bitmap in _img
     int loadNo_ = 0;
 };

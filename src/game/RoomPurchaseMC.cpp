@@ -1,6 +1,6 @@
 #include "src/game/RoomPurchaseMC.h"
 
-#include "engine/display/Bitmap.h"
+#include "src/common/PictureHolder.h"
 #include "src/game/BoldTxt.h"
 #include "src/shell/SymbolClasses.h"
 
@@ -11,18 +11,13 @@ RoomPurchaseMC::RoomPurchaseMC(const engine::ClipContent& layout) : Clip(layout)
     nameMC = findAs<BoldTxt>("nameMC");
     _blizzard = findAs<engine::Clip>("_blizzard");
     close_btn = find("close_btn");
-    if (_img) {
-        _img->removeAllChildren();
-        _img->addChild(std::make_shared<engine::Bitmap>());
-    }
+    picture_ = holdOnePicture(_img.get());
     if (_blizzard) _blizzard->setTouchable(false);
     hold();
 }
 
 void RoomPurchaseMC::show(engine::PicturePtr picture, const std::string& name) {
-    if (_img && _img->numChildren() > 0)
-        if (auto pic = std::dynamic_pointer_cast<engine::Bitmap>(_img->getChildAt(0)))
-            pic->picture = std::move(picture);
+    picture_->picture = std::move(picture);
     if (nameMC) {
         if (nameMC->main_txt) nameMC->main_txt->text = name;
         nameMC->setText(name);

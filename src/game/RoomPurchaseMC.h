@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "engine/display/Bitmap.h"
 #include "engine/display/Clip.h"
 #include "engine/display/Picture.h"
 
@@ -28,4 +29,7 @@ class RoomPurchaseMC : public engine::Clip {
     std::shared_ptr<BoldTxt> nameMC;
     std::shared_ptr<engine::Clip> _blizzard;
     engine::DisplayPtr close_btn;
+
+  private:
+    engine::BitmapPtr picture_;  // the one bitmap in _mc._img
 };

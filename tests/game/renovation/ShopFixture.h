@@ -64,6 +64,12 @@ class ShopTest : public ::testing::Test {
         tapOn(shop->prev_btn);
         h->step(Turn);
     }
+    // Buys room 2 (the level and the money already there): the turn, select, the dialog's buy.
+    void buyRoomTwo() {
+        next();
+        tapOn(shop->select_btn);
+        tapOn(shop->kakunin_pop->buy_btn);
+    }
     // The card standing in a slot: the front (z 0), or a neighbour (z 100) left or right.
     std::shared_ptr<KaisouMC> at(double z, int side = 0) const {
         for (const auto& c : carousel->objArray)

@@ -116,9 +116,7 @@ TEST_F(ShopTest, TheCompletionSoundsShowsItsCloseLoopsAndClosesTheShop) {
     enter(2, 0);
     game->state.setMoney(price(2));
     open();
-    next();
-    tapOn(shop->select_btn);
-    tapOn(shop->kakunin_pop->buy_btn);
+    buyRoomTwo();
     RoomPurchaseMC& done = *shop->completion;
     EXPECT_FALSE(done.close_btn->visible);
     EXPECT_TRUE(done._blizzard->visible);
@@ -156,9 +154,7 @@ TEST_F(ShopTest, AfterAPurchaseTheNewRoomHasTheMarkAndTheOldOneNone) {
     enter(2, 0);
     game->state.setMoney(price(2));
     open();
-    next();
-    tapOn(shop->select_btn);
-    tapOn(shop->kakunin_pop->buy_btn);
+    buyRoomTwo();
     h->step(40);
     tapOn(shop->completion->close_btn);
     open();
