@@ -1,8 +1,7 @@
-
+#include "app/ExitCode.h"
 #include "app/Runner.h"
 #include "app/Screenshots.h"
 #include "engine/desktop/Fonts.h"
-#include "engine/input/InputScript.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/Log.h"
 
@@ -11,20 +10,9 @@ constexpr int kMaxScriptFrames = 30 * 60 * 60;  // an hour of game time
 }
 
 // No window: a manual clock moved exactly 1/30 s per frame, frames as fast as they go.
-int runHeadless(const Options& options, Game& game) {
+int runHeadless(const Options& options, Game& game, engine::InputScriptPlayer* script) {
     std::string err;
     if (!engine::installFontTextMetrics(&err)) engine::log::warning() << err;
-
-    std::unique_ptr<engine::InputScriptPlayer> script;
-    if (!options.inputFile.empty()) {
-        engine::InputScript parsed;
-        std::vector<std::string> errors;
-        if (!engine::InputScript::load(options.inputFile, parsed, errors)) {
-            for (const auto& e : errors) engine::log::error() << e;
-            return 2;
-        }
-        script = std::make_unique<engine::InputScriptPlayer>(std::move(parsed));
-    }
 
     engine::Platform platform;
     auto clock = std::make_unique<engine::ManualClock>();
@@ -64,7 +52,5 @@ int runHeadless(const Options& options, Game& game) {
     shots.atEnd(*stage);
     platform.lifecycle.fireExit();
     game.stop();
-    if (platform.lifecycle.quitRequested() && platform.lifecycle.exitCode() != 0)
-        return platform.lifecycle.exitCode();
-    return shots.failed() ? 1 : 0;
+    return exitCodeOf(platform, shots.failed());
 }

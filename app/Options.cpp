@@ -3,6 +3,8 @@
 #include <charconv>
 #include <string_view>
 
+#include "src/ads/AppServer.h"
+
 namespace {
 
 bool parseInt(std::string_view s, long long lo, long long hi, long long& out) {
@@ -22,26 +24,6 @@ bool parseSize(std::string_view s, int& w, int& h) {
     return true;
 }
 
-// A host name or address, optionally with :PORT; nothing that could smuggle a path or URL.
-bool parseHost(std::string_view s, std::string& host, int& port) {
-    std::string_view h = s;
-    size_t colon = s.rfind(':');
-    if (colon != std::string_view::npos && s.find(':') == colon) {
-        long long p;
-        if (!parseInt(s.substr(colon + 1), 1, 65535, p)) return false;
-        port = int(p);
-        h = s.substr(0, colon);
-    }
-    if (h.empty() || h.size() > 253) return false;
-    for (char c : h) {
-        bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-                  c == '.' || c == '-' || c == '_';
-        if (!ok) return false;
-    }
-    host = std::string(h);
-    return true;
-}
-
 }  // namespace
 
 const char* usageText() {
@@ -53,8 +35,8 @@ const char* usageText() {
            "  --screenshot FILE.png   write the last frame to FILE.png\n"
            "  --screenshot-at N:FILE.png  write frame N to FILE.png (repeatable)\n"
            "  --save-dir DIR          keep save records in DIR\n"
-           "  --appserver HOST[:PORT] the app server to talk to\n"
-           "  --input FILE            a script of pointer input to play\n"
+           "  --appserver HOST[:PORT] the app server to talk to (IPv6 as [::1]:8080)\n"
+           "  --input FILE            a script of pointer input to play (headless or not)\n"
            "  --contact-sheet FILE.png  write every picture of the game in a grid, then exit\n"
            "  --demo                  show the engine's demo scene instead of the game\n"
            "  --help                  show this text\n"
@@ -121,8 +103,13 @@ ParsedOptions parseOptions(int argc, const char* const* argv) {
             if (!needValue() || value.empty()) return bad("--save-dir needs a directory");
             o.saveDir = std::string(value);
         } else if (arg == "--appserver") {
-            if (!needValue() || !parseHost(value, o.appserverHost, o.appserverPort))
-                return bad("--appserver needs HOST or HOST:PORT (letters, digits, '.', '-')");
+            // Exactly what the game's address check takes; anything else (a URL, a path, a
+            // following option) is refused here rather than ignored later.
+            if (!needValue() || !AppServer::validHost(std::string(value)))
+                return bad(
+                    "--appserver needs HOST, HOST:PORT, [IPv6] or [IPv6]:PORT (a host name of "
+                    "letters, digits, '.' and '-', a port from 1 to 65535)");
+            o.appserver = std::string(value);
         } else if (arg == "--contact-sheet") {
             if (!needValue() || value.empty()) return bad("--contact-sheet needs a file name");
             o.contactSheet = std::string(value);
@@ -135,5 +122,13 @@ ParsedOptions parseOptions(int argc, const char* const* argv) {
             return bad("unknown option " + std::string(argv[i]));
         }
     }
+    // A screenshot after a frame the run never reaches would silently never be written.
+    const int runFrames = o.frames >= 0                       ? o.frames
+                          : o.headless && o.inputFile.empty() ? Options::kDefaultHeadlessFrames
+                                                              : -1;  // until closed or scripted
+    for (const auto& [frame, file] : o.screenshotsAt)
+        if (runFrames >= 0 && frame > runFrames)
+            return bad("--screenshot-at " + std::to_string(frame) + ":" + file +
+                       " is after the run's last frame (" + std::to_string(runFrames) + ")");
     return r;
 }

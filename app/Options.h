@@ -15,8 +15,7 @@ struct Options {
     std::string screenshot;     // after the last frame
     std::vector<std::pair<int, std::string>> screenshotsAt;  // after frame N (1-based)
     std::string saveDir;
-    std::string appserverHost;  // empty: none
-    int appserverPort = 0;      // 0: not given
+    std::string appserver;  // HOST or HOST:PORT as the address check takes it; empty: none
     std::string inputFile;
     std::string contactSheet;  // write every picture in a grid to this PNG, then exit
     bool demo = false;         // the engine's demo scene instead of the game

@@ -18,7 +18,7 @@ class Screenshots {
     ~Screenshots();
     // After frame n (1-based) was drawn.
     void afterFrame(int n, const engine::Stage& stage);
-    // After the last frame.
+    // After the last frame; a --screenshot-at frame the run never reached counts as failed.
     void atEnd(const engine::Stage& stage);
     bool failed() const { return failed_; }
     void shoot(const engine::Stage& stage, const std::string& path);
@@ -28,4 +28,5 @@ class Screenshots {
     int width_, height_;
     std::unique_ptr<engine::OffscreenRenderer> renderer_;
     bool failed_ = false;
+    int lastFrame_ = 0;  // the last frame drawn
 };

@@ -21,10 +21,8 @@ class VelmoraGame : public Game {
     explicit VelmoraGame(const Options& o) : options_(o) {}
 
     void start(engine::Stage& stage, engine::Platform& platform) override {
-        std::string dir = options_.saveDir.empty()
-                              ? engine::JsonFileStore::defaultDir(product::kName)
-                              : options_.saveDir;
-        platform.store = std::make_unique<engine::JsonFileStore>(dir);
+        // main has resolved and checked the folder.
+        platform.store = std::make_unique<engine::JsonFileStore>(options_.saveDir);
         engine::CurlHttpClient::Options http;
         http.userAgent = product::userAgent();
         platform.http = std::make_unique<engine::CurlHttpClient>(platform.mainThread, http);
@@ -38,10 +36,7 @@ class VelmoraGame : public Game {
             platform.browser = std::make_unique<engine::DesktopBrowserOpener>();
 
         std::optional<std::string> flag;
-        if (!options_.appserverHost.empty()) {
-            flag = options_.appserverHost;
-            if (options_.appserverPort > 0) *flag += ":" + std::to_string(options_.appserverPort);
-        }
+        if (!options_.appserver.empty()) flag = options_.appserver;
         GameAppSettings settings;
         settings.domain = AppServer::resolveHost(flag);
 

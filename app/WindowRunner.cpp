@@ -3,10 +3,12 @@
 #include <thread>
 #include <vector>
 
+#include "app/ExitCode.h"
 #include "app/Product.h"
 #include "app/Runner.h"
 #include "app/Screenshots.h"
 #include "engine/desktop/Fonts.h"
+#include "engine/desktop/Renderer.h"
 #include "engine/desktop/Window.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/Log.h"
@@ -23,8 +25,9 @@ double secondsSince(Wall::time_point t) {
 
 // The window: ticks at the stage's frame rate; each tick moves the engine clock by the wall
 // time since the last one, capped at two frame periods, so a stall or a pause never makes
-// animations jump. Frame rate 0 runs no frames but keeps events and drawing going.
-int runWindow(const Options& options, Game& game) {
+// animations jump. Frame rate 0 runs no frames but keeps events and drawing going. A script
+// plays into the logic frames as headless, beside what the player does with the mouse.
+int runWindow(const Options& options, Game& game, engine::InputScriptPlayer* script) {
     std::string err;
     engine::WindowOptions wo;
     wo.title = product::kTitle;
@@ -57,10 +60,12 @@ int runWindow(const Options& options, Game& game) {
     window->onPointer = [&](const engine::RawPointer& p) { pending.push_back(p); };
     window->lifecycle = &platform.lifecycle;
     window->clock = manual;
+    window->renderer().takeWarmup(&platform.pictureWarmup);
     game.start(*stage, platform);
     platform.lifecycle.fireActivate();  // as at every launch
 
     Screenshots shots(options, platform.device.screenWidth, platform.device.screenHeight);
+    const bool untilScriptEnds = script && options.frames < 0;
     auto last = Wall::now();
     auto next = last;
     double lostUnix = 0;  // wall time the capped clock did not take, kept for Unix time
@@ -90,8 +95,12 @@ int runWindow(const Options& options, Game& game) {
         last = now;
         double step = std::min(dt, 2 * period.count());
         lostUnix += dt - step;
+        std::vector<std::string> scriptShots;
         if (stage->frameRate > 0) {
             manual->advanceMicros(static_cast<int64_t>(step * 1e6));
+            if (script && game.input())
+                scriptShots =
+                    script->beforeFrame(*game.input(), *stage, manual->millis()).screenshots;
             game.frame();
         } else {
             lostUnix += step;  // no frames: only Unix time moves
@@ -103,11 +112,12 @@ int runWindow(const Options& options, Game& game) {
         window->present(*stage);
         ++n;
         shots.afterFrame(n, *stage);
+        for (const auto& file : scriptShots) shots.shoot(*stage, file);
         if (options.frames >= 0 && n >= options.frames) break;
+        if (untilScriptEnds && script->finished()) break;
     }
     shots.atEnd(*stage);
     if (!window->closed()) platform.lifecycle.fireExit();
     game.stop();
-    if (platform.lifecycle.quitRequested()) return platform.lifecycle.exitCode();
-    return shots.failed() ? 1 : 0;
+    return exitCodeOf(platform, shots.failed());
 }

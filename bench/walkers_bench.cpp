@@ -4,8 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "BusyFrontDesk.h"
 #include "engine/desktop/Fonts.h"
 #include "engine/desktop/Offscreen.h"
+#include "engine/desktop/Renderer.h"
 #include "engine/display/Shape.h"
 #include "engine/display/Stage.h"
 #include "engine/platform/BrowserOpener.h"
@@ -218,52 +220,6 @@ void BM_WalkerLogicOnly(benchmark::State& state) {
 }
 BENCHMARK(BM_WalkerLogicOnly)->Unit(benchmark::kMicrosecond);
 
-// The real front desk at its busiest: a day in fast mode with the pool of nine filled by the
-// arrivals, seekers walking in, sitting, reaching the counter and leaving. The clock is held
-// between 19:00 and 22:00 so that arrivals never stop.
-struct BusyFrontDesk {
-    BusyFrontDesk() : h(setup()) {
-        if (!h.waitLoaded()) return;
-        h.main().toGame();
-        if (!h.waitLoaded() || !h.main().gameScene) return;
-        GameScene& g = *h.main().gameScene;
-        g.state.orderList = {{3, 10}, {7, 10}, {5, 10}};
-        g.toFront(0);
-        if (!h.waitFor([&] { return g.frontScene && g.frontScene->isStart(); }, 200)) return;
-        f = g.frontScene.get();
-        f->setKskMode(FrontScene::HIGH_SPEED);
-        h.waitFor([&] { return f->arrivals().cusArray.size() == FrontScene::MAX_CUSTOMER_NUM; },
-                  2000);
-        ready = f->arrivals().cusArray.size() == FrontScene::MAX_CUSTOMER_NUM;
-    }
-    static GameHarness::Setup setup() {
-        GameHarness::Setup s;
-        s.seed = 3;
-        s.record["tutorialEndFlg"] = engine::Value(1);
-        return s;
-    }
-    void frame() {
-        if (f->HOUR >= 22) {  // three hours back, the browsers' return times with it
-            f->HOUR -= 3;
-            for (auto& c : f->arrivals().cusArray) c->returnHour -= 3;
-        }
-        h.step();
-        for (auto& c : f->arrivals().cusArray) {
-            visible += c->visible ? 1 : 0;
-            walking += c->isMoving() ? 1 : 0;
-        }
-        ++frames;
-    }
-    void report(benchmark::State& state) const {
-        state.counters["visible"] = frames ? double(visible) / frames : 0;
-        state.counters["walking"] = frames ? double(walking) / frames : 0;
-    }
-    GameHarness h;
-    FrontScene* f = nullptr;
-    bool ready = false;
-    long visible = 0, walking = 0, frames = 0;
-};
-
 // One logic frame of the whole game at the busiest front desk.
 void BM_FrontDeskBusiestFrameLogic(benchmark::State& state) {
     BusyFrontDesk d;
@@ -289,6 +245,7 @@ void BM_FrontDeskBusiestFrameWithSoftwareRender(benchmark::State& state) {
         r.render(*d.h.stage);
     }
     d.report(state);
+    reportDraw(state, r.renderer());
 }
 BENCHMARK(BM_FrontDeskBusiestFrameWithSoftwareRender)->Unit(benchmark::kMillisecond);
 

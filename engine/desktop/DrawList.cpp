@@ -76,7 +76,10 @@ struct Walker {
         }
         double a = s.color.alphaMultiplier + s.color.alphaOffset / 255.0;
         item.alpha = std::clamp(a, 0.0, 1.0);
-        if (item.alpha <= 0) return;
+        if (item.alpha * 255 < 0.5) {  // its alpha byte rounds to 0: blending changes nothing
+            ++out.skipped.transparent;
+            return;
+        }
         item.object = o;
         item.transform = s.transform;
         item.projected = s.projected;
@@ -91,6 +94,7 @@ struct Walker {
 
 void buildDrawList(const DisplayObject& root, const Projection& projection, DrawList& out) {
     out.items.clear();
+    out.skipped = {};
     out.projection = projection;
     Walker w{out, {}, true};
     if (auto* st = dynamic_cast<const Stage*>(&root)) w.smoothing = st->quality != "low";

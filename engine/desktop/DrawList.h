@@ -27,16 +27,24 @@ struct DrawItem {
     bool clipped = false;
     Rect clip;  // root units, from the masks above
     bool smoothing = true;
+    bool hidden = false;  // nothing of it would show (skipHidden)
 };
 
 struct DrawList {
     std::vector<DrawItem> items;
     Projection projection;
+    // What was left out or marked hidden, and why.
+    struct Skipped {
+        int transparent = 0;  // alpha too small to change a pixel (never in items)
+        int outside = 0;      // wholly off the output or its clip
+        int covered = 0;      // wholly under an opaque item drawn later
+    } skipped;
 };
 
 // Walks a snapshot of the tree under root: hidden objects and objects used as masks are
 // skipped with their children, alpha and colour transforms multiply down, a mask clips its
-// subtree to the mask's bounds in root space. Fully transparent items are left out. A Stage
+// subtree to the mask's bounds in root space. Items too transparent to change a pixel are left
+// out (and counted in skipped.transparent). A Stage
 // root with quality "low" turns smoothing off everywhere.
 DrawList buildDrawList(const DisplayObject& root, const Projection& projection = {});
 void buildDrawList(const DisplayObject& root, const Projection& projection, DrawList& out);

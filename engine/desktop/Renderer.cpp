@@ -11,8 +11,11 @@
 #include <vector>
 
 #include "engine/desktop/Fonts.h"
+#include "engine/desktop/HiddenItems.h"
 #include "engine/desktop/LoadedPicture.h"
 #include "engine/desktop/ShapeMesh.h"
+#include "engine/desktop/ShapeMeshCache.h"
+#include "engine/desktop/TexturedMesh.h"
 #include "engine/platform/Log.h"
 
 namespace engine {
@@ -21,6 +24,13 @@ namespace {
 
 constexpr int kMaxTexture = 4096;
 constexpr int kGrid = 8;  // cells per side of a projected mesh
+// The software renderer's triangle fill overflows on triangles of a few hundred pixels a
+// side: a larger quad that it cannot blit is cut into kSoftCells x kSoftCells cells.
+constexpr double kLargestSoftTriangle = 256;
+constexpr int kSoftCells = 4;
+// Wanted pictures rasterised after each frame: a day's dozen seekers (six pictures each) are
+// ready within a second and a half, at a millisecond or two a picture.
+constexpr int kWarmPerFrame = 2;
 
 Uint8 channel(double v) {
     return static_cast<Uint8>(std::clamp(std::lround(v), 0L, 255L));
@@ -61,6 +71,27 @@ void blendOver(SDL_Surface* dst, SDL_Surface* src, int dx, int dy) {
     if (s != src) SDL_FreeSurface(s);
 }
 
+// Whether every pixel of the surface is opaque.
+bool fullyOpaque(SDL_Surface* src) {
+    if (!src->format->Amask && SDL_HasColorKey(src) == SDL_FALSE) return true;
+    SDL_Surface* s = src->format->format == SDL_PIXELFORMAT_ARGB8888
+                         ? src
+                         : SDL_ConvertSurfaceFormat(src, SDL_PIXELFORMAT_ARGB8888, 0);
+    if (!s) return false;
+    bool opaque = true;
+    for (int y = 0; y < s->h && opaque; ++y) {
+        auto* row =
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+        for (int x = 0; x < s->w; ++x)
+            if ((row[x] >> 24) != 255) {
+                opaque = false;
+                break;
+            }
+    }
+    if (s != src) SDL_FreeSurface(s);
+    return opaque;
+}
+
 SDL_Color sdlColor(Color c, bool opaqueWhenZero) {
     Uint8 a = static_cast<Uint8>(c >> 24);
     if (a == 0 && opaqueWhenZero) a = 255;
@@ -92,8 +123,10 @@ struct Renderer::Impl {
         SDL_Texture* tex = nullptr;
         int w = 0, h = 0;
         uint64_t version = 0;
+        bool opaque = false;  // no pixel of the raster is transparent
     };
     std::unordered_map<const Picture*, PictureTexture> pictures;
+    Renderer::FrameStats stats;
 
     struct TextTexture {
         SDL_Texture* tex = nullptr;
@@ -101,12 +134,21 @@ struct Renderer::Impl {
         uint64_t lastFrame = 0;
     };
     std::unordered_map<std::string, TextTexture> texts;
+    ShapeMeshCache shapes;
     bool fontFailed = false;
 
     std::vector<SDL_Vertex> verts;
     std::vector<int> indices;
+    bool software = false;
+    bool clipKnown = false, clipOn = false;  // the output's clip as last set
+    SDL_Rect clipRect{0, 0, 0, 0};
+    std::vector<Renderer::GeometryCall>* recorder = nullptr;
+    PictureWarmup* warmup = nullptr;
 
-    explicit Impl(SDL_Renderer* r) : sdl(r) {}
+    explicit Impl(SDL_Renderer* r) : sdl(r) {
+        SDL_RendererInfo info;
+        software = SDL_GetRendererInfo(r, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+    }
     ~Impl() {
         for (auto& [k, p] : pictures)
             if (p.tex) SDL_DestroyTexture(p.tex);
@@ -115,6 +157,7 @@ struct Renderer::Impl {
     }
 
     void evict() {
+        shapes.evict();
         for (auto it = pictures.begin(); it != pictures.end();) {
             if (it->second.owner.expired()) {
                 if (it->second.tex) SDL_DestroyTexture(it->second.tex);
@@ -166,6 +209,8 @@ struct Renderer::Impl {
                 e.w = px.width;
                 e.h = px.height;
                 e.version = px.version;
+                e.opaque = std::all_of(px.argb.begin(), px.argb.end(),
+                                       [](uint32_t c) { return (c >> 24) == 255; });
             }
             return e.tex;
         }
@@ -178,6 +223,7 @@ struct Renderer::Impl {
                 e.tex = upload(data->surface);
                 e.w = data->surface->w;
                 e.h = data->surface->h;
+                e.opaque = fullyOpaque(data->surface);
             }
             return e.tex;
         }
@@ -188,6 +234,7 @@ struct Renderer::Impl {
         w = std::max(w, e.w);
         h = std::max(h, e.h);
         SDL_Surface* s = data->rasterise(w, h);
+        ++stats.rasterised;
         if (!s) {
             log::warning() << "picture \"" << pic->name << "\" could not be rasterised";
             return e.tex;
@@ -196,8 +243,35 @@ struct Renderer::Impl {
         e.tex = upload(s);
         e.w = s->w;
         e.h = s->h;
+        e.opaque = fullyOpaque(s);
         SDL_FreeSurface(s);
         return e.tex;
+    }
+
+    // A few wanted pictures made ready at their own size on this output, as a first draw of
+    // them unscaled would make them.
+    void warmSome(const Viewport& vp) {
+        for (int i = 0; i < kWarmPerFrame; ++i) {
+            PicturePtr pic = warmup->next();
+            if (!pic) return;
+            int before = stats.rasterised;
+            pictureTexture(pic, pic->width * vp.scale, pic->height * vp.scale);
+            stats.warmed += stats.rasterised - before;
+            stats.rasterised = before;
+        }
+    }
+
+    // The picture's raster is known and opaque, and drawing it now at its size makes no
+    // new raster (whose edges could come out otherwise).
+    bool knownOpaque(const DrawItem& item, const Viewport& vp) const {
+        const PicturePtr& pic = item.bitmap->picture;
+        auto it = pictures.find(pic.get());
+        if (it == pictures.end() || !it->second.tex || !it->second.opaque) return false;
+        const PictureTexture& e = it->second;
+        if (e.owner.lock() != pic) return false;
+        if (pic->pixels) return e.version == pic->pixels->version;
+        double s = pixelScale(item, Projection{}, vp);
+        return std::ceil(pic->width * s) <= e.w * 1.25 && std::ceil(pic->height * s) <= e.h * 1.25;
     }
 
     const TextTexture* textTexture(const TextField& field, double rasterScale) {
@@ -282,6 +356,7 @@ struct Renderer::Impl {
             log::warning() << "text cannot be drawn: " << e.what();
             fontFailed = true;
         }
+        ++stats.textsMade;
         TextTexture t;
         t.tex = upload(canvas);
         SDL_FreeSurface(canvas);
@@ -304,50 +379,69 @@ struct Renderer::Impl {
         return vp.stageToPixel(Point{w.x, w.y});
     }
 
+    // The clip of the output, changed only when it differs from the last item's.
     void setClip(const DrawItem& item, const Viewport& vp) {
-        if (!item.clipped) {
-            SDL_RenderSetClipRect(sdl, nullptr);
-            return;
+        SDL_Rect c{0, 0, 0, 0};
+        if (item.clipped) {
+            Rect r = vp.stageToPixel(item.clip);
+            int x0 = static_cast<int>(std::floor(r.x)), y0 = static_cast<int>(std::floor(r.y));
+            int x1 = static_cast<int>(std::ceil(r.right())),
+                y1 = static_cast<int>(std::ceil(r.bottom()));
+            c = {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
         }
-        Rect r = vp.stageToPixel(item.clip);
-        int x0 = static_cast<int>(std::floor(r.x)), y0 = static_cast<int>(std::floor(r.y));
-        int x1 = static_cast<int>(std::ceil(r.right())),
-            y1 = static_cast<int>(std::ceil(r.bottom()));
-        SDL_Rect c{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
-        SDL_RenderSetClipRect(sdl, &c);
+        if (clipKnown && clipOn == item.clipped &&
+            (!clipOn ||
+             (c.x == clipRect.x && c.y == clipRect.y && c.w == clipRect.w && c.h == clipRect.h)))
+            return;
+        clipKnown = true;
+        clipOn = item.clipped;
+        clipRect = c;
+        SDL_RenderSetClipRect(sdl, clipOn ? &c : nullptr);
     }
 
-    // The area drawn as a textured grid: one cell flat, kGrid x kGrid under perspective, so
-    // the texture follows the depth instead of bending along the diagonal.
+    // Whether the item lands on the output as an upright rectangle (no rotation, skew, mirror
+    // or depth): what the software renderer blits instead of filling triangles.
+    static bool upright(const DrawItem& item) {
+        const auto& m = item.transform.m;
+        return !item.projected && m[0][1] == 0 && m[1][0] == 0 && m[0][0] > 0 && m[1][1] > 0;
+    }
+
+    // The area drawn as one quad where it can be, as a grid where it must (TexturedMesh.h).
     void drawTextured(SDL_Texture* tex, const DrawItem& item, Rect area, const Projection& proj,
                       const Viewport& vp) {
-        // Large flat quads are split too: the software renderer's triangle fill overflows on
-        // triangles of a few hundred pixels a side (SDL 2.26).
-        double px = std::max(area.w, area.h) * pixelScale(item, proj, vp);
-        int n = item.projected ? kGrid : (px > 256 ? 4 : 1);
+        MeshCut cut = MeshCut::Quad;
+        int cells = 1;
+        if (item.projected) {
+            cut = MeshCut::Grid;
+            cells = kGrid;
+        } else if (software && !upright(item) &&
+                   std::max(area.w, area.h) * pixelScale(item, proj, vp) > kLargestSoftTriangle) {
+            cut = MeshCut::Grid;
+            cells = kSoftCells;
+        }
         SDL_Color col{channel(item.color.redMultiplier * 255),
                       channel(item.color.greenMultiplier * 255),
                       channel(item.color.blueMultiplier * 255), channel(item.alpha * 255)};
-        verts.clear();
-        indices.clear();
-        for (int j = 0; j <= n; ++j) {
-            for (int i = 0; i <= n; ++i) {
-                double u = double(i) / n, v = double(j) / n;
-                bool ok = true;
-                Point p = toPixel(item, proj, vp, {area.x + area.w * u, area.y + area.h * v}, ok);
-                if (!ok) return;  // part of it is behind the eye
-                verts.push_back({{float(p.x), float(p.y)}, col, {float(u), float(v)}});
-            }
-        }
-        for (int j = 0; j < n; ++j) {
-            for (int i = 0; i < n; ++i) {
-                int a = j * (n + 1) + i, b = a + 1, c = a + n + 1, d = c + 1;
-                indices.insert(indices.end(), {a, b, c, b, d, c});
-            }
-        }
-        SDL_SetTextureScaleMode(tex, item.smoothing ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
-        SDL_RenderGeometry(sdl, tex, verts.data(), int(verts.size()), indices.data(),
-                           int(indices.size()));
+        // An upright quad is blitted from whole pixels; rounded, it covers the pixels whose
+        // centres it holds, as the triangle fill would.
+        bool snap = software && cut == MeshCut::Quad && upright(item);
+        auto corner = [&](double u, double v, SDL_FPoint& out) {
+            bool ok = true;
+            Point p = toPixel(item, proj, vp, {area.x + area.w * u, area.y + area.h * v}, ok);
+            if (snap) p = {std::round(p.x), std::round(p.y)};
+            out = {float(p.x), float(p.y)};
+            return ok;
+        };
+        if (!texturedMesh(cut, cells, corner, col, verts, indices)) return;  // behind the eye
+        setScaleMode(tex, item.smoothing ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+        geometry(tex);
+    }
+
+    // Set only on a change: each call is a texture-parameter call on the accelerated path.
+    static void setScaleMode(SDL_Texture* tex, SDL_ScaleMode mode) {
+        SDL_ScaleMode now;
+        if (SDL_GetTextureScaleMode(tex, &now) != 0 || now != mode)
+            SDL_SetTextureScaleMode(tex, mode);
     }
 
     void drawShape(const DrawItem& item, const Projection& proj, const Viewport& vp) {
@@ -361,27 +455,38 @@ struct Renderer::Impl {
                              channel((c & 255) * t.blueMultiplier + t.blueOffset),
                              channel(a * 255)};
         };
-        for (const Shape::Item& it : item.shape->items) {
-            for (const ShapeMesh& mesh : shapeMeshes(it)) {
-                SDL_Color col = tint(mesh.color);
-                int base = int(verts.size());
-                bool ok = true;
-                for (Point p : mesh.points) {
-                    Point q = toPixel(item, proj, vp, p, ok);
-                    verts.push_back({{float(q.x), float(q.y)}, col, {0, 0}});
-                }
-                if (!ok) return;
-                for (int i : mesh.triangles) indices.push_back(base + i);
+        for (const ShapeMesh& mesh :
+             shapes.meshes(std::static_pointer_cast<const Shape>(item.object))) {
+            SDL_Color col = tint(mesh.color);
+            int base = int(verts.size());
+            bool ok = true;
+            for (Point p : mesh.points) {
+                Point q = toPixel(item, proj, vp, p, ok);
+                verts.push_back({{float(q.x), float(q.y)}, col, {0, 0}});
             }
+            if (!ok) return;
+            for (int i : mesh.triangles) indices.push_back(base + i);
         }
-        if (!indices.empty())
-            SDL_RenderGeometry(sdl, nullptr, verts.data(), int(verts.size()), indices.data(),
-                               int(indices.size()));
+        if (!indices.empty()) geometry(nullptr);
+    }
+
+    // Sends verts and indices; a recorder, when set, keeps a copy of the call.
+    void geometry(SDL_Texture* tex) {
+        SDL_RenderGeometry(sdl, tex, verts.data(), int(verts.size()), indices.data(),
+                           int(indices.size()));
+        ++stats.geometryCalls;
+        if (recorder) recorder->push_back({tex, clipOn, clipRect, verts, indices});
     }
 
     void draw(const DrawList& list, const Viewport& vp) {
         SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_BLEND);
+        stats.items = int(list.items.size());
+        stats.skipped = list.skipped;
+        stats.drawn = stats.geometryCalls = stats.rasterised = stats.warmed = stats.textsMade = 0;
+        clipKnown = false;
         for (const DrawItem& item : list.items) {
+            if (item.hidden) continue;
+            ++stats.drawn;
             setClip(item, vp);
             const Projection& proj = list.projection;
             switch (item.kind) {
@@ -416,6 +521,11 @@ SDL_Renderer* Renderer::sdl() const {
     return impl_->sdl;
 }
 
+bool Renderer::hasTexture(const Picture& picture) const {
+    auto it = impl_->pictures.find(&picture);
+    return it != impl_->pictures.end() && it->second.tex && !it->second.owner.expired();
+}
+
 size_t Renderer::cachedTextures() const {
     return impl_->pictures.size() + impl_->texts.size();
 }
@@ -429,7 +539,25 @@ void Renderer::render(const DisplayObject& root, const Viewport& viewport) {
     SDL_RenderClear(impl_->sdl);
     DrawList list;
     buildDrawList(root, projection, list);
+    skipHidden(list, viewport, [this, &viewport](const DrawItem& item) {
+        return impl_->knownOpaque(item, viewport);
+    });
     impl_->draw(list, viewport);
+    if (impl_->warmup) impl_->warmSome(viewport);
+}
+
+void Renderer::takeWarmup(PictureWarmup* warmup) {
+    if (impl_->warmup && impl_->warmup != warmup) impl_->warmup->setTaken(false);
+    impl_->warmup = warmup;
+    if (warmup) warmup->setTaken(true);
+}
+
+const Renderer::FrameStats& Renderer::lastFrame() const {
+    return impl_->stats;
+}
+
+void Renderer::record(std::vector<GeometryCall>* calls) {
+    impl_->recorder = calls;
 }
 
 void Renderer::draw(const DrawList& list, const Viewport& viewport) {

@@ -1,14 +1,16 @@
 #pragma once
 
+#include <SDL.h>
+
 #include <memory>
+#include <vector>
 
 #include "engine/desktop/DrawList.h"
 #include "engine/desktop/Projection.h"
 #include "engine/desktop/Viewport.h"
 #include "engine/display/DisplayObject.h"
+#include "engine/display/PictureWarmup.h"
 #include "engine/display/Shape.h"
-
-struct SDL_Renderer;
 
 namespace engine {
 
@@ -24,6 +26,10 @@ class Renderer {
 
     Projection projection;
     Color clearColor = 0xFF000000;  // what the letterbox bands show where nothing is drawn
+    // Pictures to rasterise ahead, two after each frame (at their own size on this output);
+    // taking it turns the queue on. Not owned, and may end before this renderer (it is not
+    // touched on destruction); null: none.
+    void takeWarmup(PictureWarmup* warmup);
 
     // Clears the output, then draws the tree under root through the viewport.
     void render(const DisplayObject& root, const Viewport& viewport);
@@ -32,6 +38,28 @@ class Renderer {
 
     SDL_Renderer* sdl() const;
     size_t cachedTextures() const;
+    // Whether the picture has a texture here (was drawn or made ready).
+    bool hasTexture(const Picture& picture) const;
+
+    // What the last draw did: the list's items, those drawn, the geometry calls they took,
+    // the vector pictures it rasterised to draw them and those it made ready after the frame
+    // (warmed), the texts it laid out into new textures, and what was skipped as unseen.
+    struct FrameStats {
+        int items = 0, drawn = 0, geometryCalls = 0, rasterised = 0, warmed = 0, textsMade = 0;
+        DrawList::Skipped skipped;
+    };
+    const FrameStats& lastFrame() const;
+
+    // One geometry call as sent, for replaying the same frame without the engine (benches).
+    struct GeometryCall {
+        SDL_Texture* texture;  // the renderer's; valid while it keeps the picture
+        bool clipped;
+        SDL_Rect clip;
+        std::vector<SDL_Vertex> verts;
+        std::vector<int> indices;
+    };
+    // Keeps a copy of every later call in *calls (null: stop).
+    void record(std::vector<GeometryCall>* calls);
 
   private:
     struct Impl;

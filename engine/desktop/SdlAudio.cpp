@@ -15,6 +15,8 @@ namespace engine {
 namespace {
 
 std::atomic<SdlAudio*> g_open{nullptr};
+// The audio subsystem left running by an open that found no device (main thread only).
+bool g_keptAudioSubsystem = false;
 
 constexpr int kFirstChannels = 32;
 constexpr int kMostChannels = 256;
@@ -29,6 +31,13 @@ bool validSoundName(const std::string& name) {
         if (!ok) return false;
     }
     return true;
+}
+
+// Whether the kept subsystem runs the driver SDL_AUDIODRIVER asks for (any, when unset).
+bool sameDriverAsked() {
+    const char* asked = SDL_getenv("SDL_AUDIODRIVER");
+    const char* running = SDL_GetCurrentAudioDriver();
+    return !asked || !*asked || (running && SDL_strcasecmp(asked, running) == 0);
 }
 
 }  // namespace
@@ -46,13 +55,20 @@ std::unique_ptr<SdlAudio> SdlAudio::open(std::string soundDir, TaskQueue& mainTh
         return std::unique_ptr<SdlAudio>();
     };
     if (g_open.load()) return fail("the mixer is already open");
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return fail(SDL_GetError());
+    if (g_keptAudioSubsystem && !sameDriverAsked()) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);  // another driver is asked for: start over
+        g_keptAudioSubsystem = false;
+    }
+    if (!g_keptAudioSubsystem && SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+        return fail(SDL_GetError());
     if (Mix_OpenAudioDevice(44100, AUDIO_S16SYS, 2, 1024, nullptr,
                             SDL_AUDIO_ALLOW_FREQUENCY_CHANGE) != 0) {
-        std::string why = Mix_GetError();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return fail(why);
+        // The subsystem stays up until the process ends: shutting it down waits on SDL's
+        // device-watch thread (a tenth of a second at start-up when there is no device).
+        g_keptAudioSubsystem = true;
+        return fail(Mix_GetError());
     }
+    g_keptAudioSubsystem = false;  // the open mixer owns it now and shuts it down
     std::unique_ptr<SdlAudio> audio(new SdlAudio(std::move(soundDir), mainThread));
     int n = Mix_AllocateChannels(kFirstChannels);
     audio->owner_.assign(static_cast<size_t>(n), kNoSound);

@@ -19,6 +19,12 @@ bool DisplayObject::isAncestorOf(const DisplayObject* other) const {
     return false;
 }
 
+const DisplayObject* DisplayObject::hiddenBy() const {
+    for (const DisplayObject* o = this; o; o = o->parent_)
+        if (!o->visible) return o;
+    return nullptr;
+}
+
 void DisplayObject::removeFromParent() {
     if (parent_) parent_->removeChild(this);
 }

@@ -40,6 +40,9 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
     Stage* stage() const;  // the stage this object is on, or null
     std::shared_ptr<DisplayObject> self() { return shared_from_this(); }
     bool isAncestorOf(const DisplayObject* other) const;
+    // What keeps the object from being seen and touched: itself or the nearest container
+    // holding it that is hidden; null when it and every container up to the root are visible.
+    const DisplayObject* hiddenBy() const;
     // Takes the object off its parent, if it has one.
     void removeFromParent();
 

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -38,9 +39,12 @@ bool toNumber(std::string_view s, double& out) {
     return ec == std::errc() && p == s.data() + s.size() && std::isfinite(out);
 }
 
+// A frame count from 0 to InputScript::kMaxFrames; larger ones would overflow once added to
+// the frame the script stands on.
 bool toCount(std::string_view s, int& out) {
     auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
-    return ec == std::errc() && p == s.data() + s.size() && out >= 0;
+    return ec == std::errc() && p == s.data() + s.size() && out >= 0 &&
+           out <= InputScript::kMaxFrames;
 }
 
 bool isPath(std::string_view s) {
@@ -56,7 +60,7 @@ bool isPath(std::string_view s) {
 }
 
 std::string quoted(std::string_view s) {
-    return "\"" + std::string(s) + "\"";
+    return "\"" + log::printable(s) + "\"";
 }
 
 }  // namespace
@@ -84,7 +88,8 @@ InputScript InputScript::parse(std::string_view text, std::vector<std::string>& 
         if (cmd == "wait") {
             step.kind = ScriptStep::Kind::Wait;
             if (tok.size() != 2 || !toCount(tok[1], step.frames)) {
-                fail("wait takes a whole number of frames, as in \"wait 30\"");
+                fail("wait takes a whole number of frames up to " + std::to_string(kMaxFrames) +
+                     ", as in \"wait 30\"");
                 continue;
             }
         } else if (cmd == "press" || cmd == "move" || cmd == "release" || cmd == "tap") {
@@ -106,9 +111,8 @@ InputScript InputScript::parse(std::string_view text, std::vector<std::string>& 
             size_t fileTok = 1;
             if (cmd == "screenshot") {
                 if (tok.size() < 3 || !toCount(tok[1], step.frames) || step.frames == 0) {
-                    fail(
-                        "screenshot takes a frame number from 1 and a file, as in "
-                        "\"screenshot 60 out.png\"");
+                    fail("screenshot takes a frame number from 1 to " + std::to_string(kMaxFrames) +
+                         " and a file, as in \"screenshot 60 out.png\"");
                     continue;
                 }
                 fileTok = 2;
@@ -131,16 +135,22 @@ InputScript InputScript::parse(std::string_view text, std::vector<std::string>& 
 
 bool InputScript::load(const std::string& file, InputScript& out,
                        std::vector<std::string>& errors) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        errors.push_back(file + ": cannot be read");
+    const std::string name = log::printable(file);
+    std::error_code ec;
+    if (std::filesystem::is_directory(file, ec)) {
+        errors.push_back(name + ": is a folder, not a script");
         return false;
     }
+    std::ifstream in(file, std::ios::binary);
     std::stringstream buf;
-    buf << in.rdbuf();
+    if (in) buf << in.rdbuf();
+    if (!in || in.bad()) {
+        errors.push_back(name + ": cannot be read");
+        return false;
+    }
     std::vector<std::string> found;
     out = parse(buf.str(), found);
-    for (auto& e : found) errors.push_back(file + ": " + e);
+    for (auto& e : found) errors.push_back(name + ": " + e);
     return found.empty();
 }
 
@@ -153,6 +163,12 @@ bool InputScriptPlayer::pointOf(const ScriptStep& s, const Stage& stage, Point& 
     DisplayPtr o = stage.find(s.path);
     if (!o) {
         error = "line " + std::to_string(s.line) + ": no object at " + s.path;
+        return false;
+    }
+    // A hidden object takes no touch: its centre would press whatever lies there instead.
+    if (const DisplayObject* hidden = o->hiddenBy()) {
+        error = "line " + std::to_string(s.line) + ": " + s.path + " is hidden" +
+                (hidden == o.get() ? "" : " (inside hidden " + hidden->name + ")");
         return false;
     }
     Rect b = o->getBounds(nullptr);
@@ -218,7 +234,8 @@ InputScriptPlayer::FrameActions InputScriptPlayer::beforeFrame(InputDispatcher& 
 }
 
 bool InputScriptPlayer::finished() const {
-    return next_ >= script_.steps().size() && pending_.empty();
+    // A last wait counts too: it keeps the run going until the frame after it would come.
+    return next_ >= script_.steps().size() && pending_.empty() && frame_ + 1 >= resumeAt_;
 }
 
 }  // namespace engine

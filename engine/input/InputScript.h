@@ -27,6 +27,10 @@ struct ScriptStep {
 // A parsed script. Errors read "line N: what is wrong"; a script with errors should not run.
 class InputScript {
   public:
+    // The most frames one wait (or a screenshot's frame number) may name: far more than a
+    // run lasts, and small enough that the frame counts never overflow.
+    static constexpr int kMaxFrames = 100000000;
+
     static InputScript parse(std::string_view text, std::vector<std::string>& errors);
     // Reads and parses a file; errors are prefixed with the file name.
     static bool load(const std::string& file, InputScript& out, std::vector<std::string>& errors);
@@ -49,7 +53,7 @@ class InputScriptPlayer {
     };
     FrameActions beforeFrame(InputDispatcher& input, const Stage& stage, int64_t nowMs);
 
-    // Every step has run and every screenshot has been handed out.
+    // Every step has run, every screenshot has been handed out and a last wait has passed.
     bool finished() const;
     // The frame of the last beforeFrame() call (the first is 1).
     int frame() const { return frame_; }

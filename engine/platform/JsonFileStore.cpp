@@ -87,6 +87,27 @@ std::string JsonFileStore::defaultDir(const std::string& folder) {
     return "";
 }
 
+bool JsonFileStore::prepareDir(const std::string& dir, std::string* reason) {
+    auto fail = [&](std::string why) {
+        if (reason) *reason = std::move(why);
+        return false;
+    };
+    if (dir.empty()) return fail("no folder given");
+    struct stat st {};
+    if (::stat(dir.c_str(), &st) == 0) {
+        if (!S_ISDIR(st.st_mode)) return fail("it is not a folder");
+    } else if (!makeDirs(dir)) {
+        return fail("it cannot be created (" + errnoText() + ")");
+    }
+    // Permissions alone do not tell (a read-only mount, an administrator): try a file.
+    std::string probe = dir + "/.write-check-XXXXXX";
+    int fd = ::mkostemp(probe.data(), O_CLOEXEC);
+    if (fd < 0) return fail("no file can be written in it (" + errnoText() + ")");
+    ::close(fd);
+    ::unlink(probe.c_str());
+    return true;
+}
+
 std::string JsonFileStore::pathOf(const std::string& name) const {
     return dir_ + "/" + name + ".json";
 }

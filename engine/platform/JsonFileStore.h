@@ -17,12 +17,17 @@ namespace engine {
 // than overwrite it.
 class JsonFileStore : public KeyValueStore {
   public:
-    // The directory is created (with its parents) at the first flush.
+    // The directory is created (with its parents) by prepareDir or at the first flush.
     explicit JsonFileStore(std::string dir);
 
     // $XDG_DATA_HOME/<folder>, or ~/.local/share/<folder> when XDG_DATA_HOME is unset or not
     // an absolute path. Empty when neither that nor HOME is usable.
     static std::string defaultDir(const std::string& folder);
+
+    // Makes sure records can be kept in dir: creates it (with its parents) when missing and
+    // writes and removes a scratch file there. False with the reason (as "is not a folder")
+    // when the folder cannot be used.
+    static bool prepareDir(const std::string& dir, std::string* reason);
 
     const std::string& dir() const { return dir_; }
     std::string pathOf(const std::string& name) const;

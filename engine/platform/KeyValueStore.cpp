@@ -46,7 +46,12 @@ std::vector<std::string> KeyValueRecord::keys() const {
 }
 
 bool KeyValueRecord::flush() {
-    return store_.save(name_, *data_);
+    const bool ok = store_.save(name_, *data_);
+    if (ok)
+        store_.failing_.erase(name_);
+    else
+        store_.failing_.insert(name_);
+    return ok;
 }
 
 bool KeyValueStore::validName(const std::string& name) {

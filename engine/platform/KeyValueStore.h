@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -57,6 +58,10 @@ class KeyValueStore {
 
     static bool validName(const std::string& name);
 
+    // Whether some record's last flush failed (none has succeeded since): what it holds in
+    // memory has not reached storage.
+    bool unsaved() const { return !failing_.empty(); }
+
   protected:
     friend class KeyValueRecord;
     // Reads the stored contents of a record; empty when there are none or they were unreadable.
@@ -66,6 +71,7 @@ class KeyValueStore {
 
   private:
     std::map<std::string, std::weak_ptr<KeyValueRecord>> open_;
+    std::set<std::string> failing_;  // records whose last flush failed
 };
 
 // Records kept in memory only, for tests and runs that must leave nothing behind. Flushes can

@@ -3,6 +3,7 @@
 #include <functional>
 #include <sstream>
 #include <string>
+#include <string_view>
 
 namespace engine::log {
 
@@ -22,6 +23,11 @@ Sink setSink(Sink sink);
 Sink stderrSink(std::string prefix);
 
 void write(Level level, const std::string& message);
+
+// Text from outside (a script, a setting, a file name) made safe to put in a message: control
+// characters are written as \xNN, so nothing a file holds reaches the terminal raw or breaks
+// the one-line rule.
+std::string printable(std::string_view text);
 
 // One message built with <<, written when the line goes out of scope:
 //   engine::log::warning() << "Tables: row " << i << " is outside '" << key << "'";

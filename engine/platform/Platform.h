@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/display/PictureWarmup.h"
 #include "engine/platform/AppLifecycle.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/Device.h"
@@ -34,6 +35,9 @@ struct Platform {
     std::unique_ptr<AudioService> audio;
     std::unique_ptr<HttpClient> http;
     std::unique_ptr<BrowserOpener> browser;
+
+    // Pictures to rasterise ahead; the window's renderer takes them.
+    PictureWarmup pictureWarmup;
 
     bool headless = false;
 };

@@ -19,13 +19,6 @@ bool isNameChar(char c) {
     return isDigit(c) || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '-' || c == '.';
 }
 
-// For messages: a rejected setting may hold control characters.
-std::string printable(const std::string& s) {
-    std::string out;
-    for (unsigned char c : s) out += (c < 0x20 || c == 0x7f) ? '?' : static_cast<char>(c);
-    return out;
-}
-
 bool validPort(const std::string& p) {
     if (p.empty() || p.size() > 5) return false;
     for (char c : p)
@@ -161,12 +154,12 @@ bool AppServer::validHost(const std::string& hp) {
 std::string AppServer::resolveHost(const std::optional<std::string>& flag, const char* env) {
     if (flag) {
         if (validHost(*flag)) return *flag;
-        engine::log::warning() << "ignoring --appserver \"" << printable(*flag)
+        engine::log::warning() << "ignoring --appserver \"" << engine::log::printable(*flag)
                                << "\": expected HOST or HOST:PORT";
     }
     if (env && *env) {
         if (validHost(env)) return env;
-        engine::log::warning() << "ignoring VELMORA_APPSERVER \"" << printable(env)
+        engine::log::warning() << "ignoring VELMORA_APPSERVER \"" << engine::log::printable(env)
                                << "\": expected HOST or HOST:PORT";
     }
     return "";

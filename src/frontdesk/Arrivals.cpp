@@ -1,8 +1,10 @@
 #include "src/frontdesk/Arrivals.h"
 
 #include <algorithm>
+#include <set>
 #include <string>
 
+#include "engine/display/PictureWarmup.h"
 #include "engine/platform/Log.h"
 #include "src/common/MyUtil.h"
 #include "src/frontdesk/AutoDoor.h"
@@ -33,6 +35,21 @@ void Arrivals::dayStarted() {
     if (encountTable.empty())
         engine::log::warning() << "FrontScene: room " << room
                                << " has no seekers; nobody will come in";
+    warmLooks();
+}
+
+// The looks of every seeker the day may bring, made ready while the start banner plays, so
+// that no figure's first step on the floor waits for its pictures.
+void Arrivals::warmLooks() {
+    const Services* services = scene_->services;
+    if (!services || !services->warmup || !services->warmup->taken()) return;
+    std::set<int> skins;
+    for (int n : encountTable) {
+        int skin = services->tables.getSkinNo(n);
+        if (!skins.insert(skin).second) continue;
+        for (const engine::PicturePtr& p : customerLook(services->bitmaps, skin).all())
+            services->warmup->want(p);
+    }
 }
 
 // --- the door, the depth order, pause ---
@@ -224,7 +241,9 @@ void Arrivals::freeChairsOf(const Customer& tg) {
 
 void Arrivals::front_status_check() {
     const FrontScene& s = *scene_;
-    if (s.counter().FRONT_STATUS == FrontScene::notBUSY && !waitingArray.empty()) {
+    // Once the force-out has hidden the floor, a freed counter calls nobody: a waiting
+    // applicant would come back from off screen and open a talk after closing time.
+    if (!s.forceFlg && s.counter().FRONT_STATUS == FrontScene::notBUSY && !waitingArray.empty()) {
         std::shared_ptr<Customer> next = waitingArray.front();
         waitingArray.erase(waitingArray.begin());
         freeChairsOf(*next);

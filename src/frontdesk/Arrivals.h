@@ -54,10 +54,11 @@ class Arrivals : public DayPart {
     std::vector<std::shared_ptr<Customer>> hiyakashiArray;  // seated browsers, oldest first
     // The figure on each chair, by chair number (index 0 unused).
     std::array<std::shared_ptr<Customer>, FrontScene::CHAIR_NUM + 1> chair_statusArray;
-    std::shared_ptr<Customer> policeMC;  // SEAM: the police part puts its figure here
+    std::shared_ptr<Customer> policeMC;  // the raid's officer (PoliceRaid), once the police come
     std::unique_ptr<Routes> routes;
 
   private:
+    void warmLooks();
     static std::shared_ptr<Customer> ptrOf(Customer& tg);
     // Fills a figure for its arrival (seeker, emotion, return time, applicant) and sends it in.
     void arrive(Customer& tg, int tableNo);

@@ -60,21 +60,32 @@ engine::BitmapPtr Customer::placePicture(const engine::PicturePtr& p) {
     return b;
 }
 
-const Customer::Pictures& Customer::pictures() {
-    if (picturesMade_) return pictures_;
-    picturesMade_ = true;
-    BitMapMasta& bm = services.bitmaps;
+CustomerLook customerLook(BitMapMasta& bm, int skinNo) {
     auto at = [](const BitMapMasta::PictureListPtr& list, size_t i) -> engine::PicturePtr {
         return list && i < list->size() ? (*list)[i] : nullptr;
     };
-    auto fw = bm.getBmp_FOWARD(mySkinNo);
-    auto bk = bm.getBmp_BACK(mySkinNo);
+    CustomerLook look;
+    auto fw = bm.getBmp_FOWARD(skinNo);
+    auto bk = bm.getBmp_BACK(skinNo);
     for (size_t i = 0; i < 2; ++i) {
-        pictures_.forward[i] = placePicture(at(fw, i + 1));
-        pictures_.back[i] = placePicture(at(bk, i + 1));
+        look.forward[i] = at(fw, i + 1);
+        look.back[i] = at(bk, i + 1);
     }
-    pictures_.sit = placePicture(bm.getSitImg(mySkinNo));
-    pictures_.fall = placePicture(bm.getFallImg(mySkinNo));
+    look.sit = bm.getSitImg(skinNo);
+    look.fall = bm.getFallImg(skinNo);
+    return look;
+}
+
+const Customer::Pictures& Customer::pictures() {
+    if (picturesMade_) return pictures_;
+    picturesMade_ = true;
+    CustomerLook look = customerLook(services.bitmaps, mySkinNo);
+    for (size_t i = 0; i < 2; ++i) {
+        pictures_.forward[i] = placePicture(look.forward[i]);
+        pictures_.back[i] = placePicture(look.back[i]);
+    }
+    pictures_.sit = placePicture(look.sit);
+    pictures_.fall = placePicture(look.fall);
     return pictures_;
 }
 

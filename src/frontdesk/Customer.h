@@ -11,6 +11,7 @@
 #include "src/frontdesk/Routes.h"
 
 struct Services;
+class BitMapMasta;
 class Customer;
 
 // What a walking figure asks of the scene it walks in (the front desk implements it).
@@ -27,6 +28,17 @@ class CustomerHost {
     // A figure finished falling through the trap door.
     virtual void anyFallen() = 0;
 };
+
+// The pictures a figure of one skin walks (forward and back, two each), sits and falls in;
+// null where the set has none.
+struct CustomerLook {
+    std::array<engine::PicturePtr, 2> forward, back;
+    engine::PicturePtr sit, fall;
+    std::vector<engine::PicturePtr> all() const {
+        return {forward[0], forward[1], back[0], back[1], sit, fall};
+    }
+};
+CustomerLook customerLook(BitMapMasta& bitmaps, int skinNo);
 
 // A person on the shop floor: a seeker of the day's pool or the police figure. It walks its
 // route leg by leg as linear tweens, shows two alternating walking pictures for its direction,

@@ -10,8 +10,10 @@
 #include "src/frontdesk/HeaderMC.h"
 #include "src/frontdesk/PhoneDesk.h"
 #include "src/frontdesk/Pitfall.h"
+#include "src/frontdesk/PoliceRaid.h"
 #include "src/frontdesk/ResultMC.h"
 #include "src/frontdesk/Service_pop.h"
+#include "src/frontdesk/Vender.h"
 #include "src/shell/Main.h"
 #include "src/shell/SymbolClasses.h"
 
@@ -75,14 +77,18 @@ void FrontScene::_init(GameState& gameState, Main& m, GameLinks gameLinks) {
     for (auto& c : {ksk_btn, skip_btn, phoneMC})
         if (c) c->y += extra;
 
-    if (_header) _header->_init(*state, [this] { return _startFlg; });
+    if (_header)
+        _header->_init(
+            *state, [this] { return _startFlg; }, [this] { return shownMoney(); });
     if (_efMC) _efMC->_init(services->scheduler);
     parts_.add(counter_);
     parts_.add(arrivals_);
     if (_rsMC) _rsMC->_init(*this);
-    // The day parts after the counter and the arrivals: the company calls and their dialog;
-    // SEAM: the police, the vending machine, the tutorial and the ads register here with
-    // addPart, each as one day part.
+    // The day parts after the counter and the arrivals: the police, the vending machine (also
+    // the layout child venderMachine), the company calls and their dialog; SEAM: the tutorial
+    // and the ads register here with addPart, each as one day part.
+    addPart(std::make_shared<PoliceRaid>());
+    if (auto machine = need<Vender>(*this, "venderMachine")) addPart(machine);
     addPart(std::make_shared<PhoneDesk>());
     subs_.everyFrame(services->scheduler, [this] { onFrame(); });
     wireListeners();
@@ -112,7 +118,8 @@ void FrontScene::wireListeners() {
             icon_stop();
         });
     }
-    // SEAM: venderMachine's release is the vending machine part's own listener.
+    listen(findAs<Vender>("venderMachine"), engine::EventType::Release,
+           [this](engine::InputEvent&) { _tapMachine(); });
     listen(zero_pop, engine::EventType::Release, [this](engine::InputEvent& e) {
         if (zero_pop->currentFrame() != zero_pop->totalFrames() || !e.tap) return;
         services->sound.clickSE();

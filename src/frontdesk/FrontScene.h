@@ -28,6 +28,8 @@ class PitfallDrop;
 class ResultMC;
 class Arrivals;
 class CounterDesk;
+class Vender;
+class PoliceRaid;
 
 // The front desk through one business day, 17:00 to 24:00 on the game clock. The game scene
 // makes one per day, calls _init with the game state and its links, then _start, and _remove
@@ -45,10 +47,11 @@ class CounterDesk;
 // for a refused seeker). The day's end judges the placements and shows the result (_rsMC),
 // whose next-day button leads to the office.
 //
-// The company calls are the day part PhoneDesk (the phone, the call dialog telpop). The
-// vending machine, the police, the tutorial overlay and the ad slots arrive with their own
-// pieces as day parts; the places where they register or are asked are marked SEAM and do
-// nothing until then.
+// The vending machine (Vender, the layout's venderMachine: kicked, it drops coins worth the
+// room's coin value), the police (PoliceRaid: a raid at the day's end) and the company calls
+// (PhoneDesk: the phone, the call dialog telpop) are day parts too. The tutorial overlay and
+// the ad slots arrive with their own pieces as day parts; the places where they register or
+// are asked are marked SEAM and do nothing until then.
 class FrontScene : public engine::Clip, public CustomerHost {
   public:
     static constexpr int MAX_LEND_NUM = 5;
@@ -82,6 +85,8 @@ class FrontScene : public engine::Clip, public CustomerHost {
     // state's values redraw on each change by themselves.
     void header_reload(bool forcebly = false);
     bool isStart() const { return _startFlg; }
+    // The money the header shows: the state's and the coins collected today.
+    double shownMoney() const { return state->money() + coin_val; }
     bool isPause() const { return pauseFlg; }
     void _pause();
     void _moveStart();
@@ -131,6 +136,18 @@ class FrontScene : public engine::Clip, public CustomerHost {
     void arrivePOLICE() override;
     void anyFallen() override;
 
+    // --- the vending machine ---
+    // A release on the machine, with no tap guard: it shakes with the kick sound, and every
+    // 5th to 10th kick drops a coin (none once the day's coins have been paid).
+    void _tapMachine();
+    // A coin lying at (x, y) in the machine's space was collected: its value goes to the day's
+    // coins and to the money shown, and rises above it.
+    void getREG(double x, double y);
+    void getBIG(double x, double y);
+    // The room's coin value, five times that for a big coin; on a boosted day multiplied by
+    // the boost and rounded up to whole thousands.
+    static double coinValue(int room, int boostRank, bool big);
+
     // --- the day's steps ---
     void onFrame();    // the per-frame loop
     void timeCheck();  // the clock step
@@ -164,6 +181,8 @@ class FrontScene : public engine::Clip, public CustomerHost {
     std::vector<PlacementRecord> tobrelKigyouArray;
     double battleBonus = 0;
     double coin_val = 0;
+    int kickCnt = 0;       // kicks since the last drop
+    int nextDropTime = 0;  // kicks the next drop needs; 0 until the first kick
     bool forceFlg = false;
     std::shared_ptr<engine::Tween> forceTw;
     bool arrestFlg = false;
@@ -186,6 +205,7 @@ class FrontScene : public engine::Clip, public CustomerHost {
     void wireListeners();
     void hideFloor();
     void setClockText();
+    void getCoin(bool big, double x, double y);
     template <class Fn>
     void eachPart(Fn&& fn) {
         parts_.each(std::forward<Fn>(fn));
@@ -206,6 +226,7 @@ class FrontScene : public engine::Clip, public CustomerHost {
     DayParts parts_{*this};
     bool adStopFlg = false;  // the tutorial stopped the icon ad
     bool dayEndedRun_ = false;
+    bool coinsPaid_ = false;      // the day's end has paid the coins: kicks drop no more
     bool leavingFlg_ = false;     // toOffice has run
     engine::Subscriptions subs_;  // the loop and the listeners
 };

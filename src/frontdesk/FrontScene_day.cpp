@@ -8,7 +8,9 @@
 #include "src/frontdesk/EffectClass.h"
 #include "src/frontdesk/FrontScene.h"
 #include "src/frontdesk/HeaderMC.h"
+#include "src/frontdesk/PoliceRaid.h"
 #include "src/frontdesk/ResultMC.h"
+#include "src/frontdesk/Vender.h"
 #include "src/shell/Main.h"
 
 // docs/frame.md, "The business day's frame", gives this order.
@@ -121,22 +123,24 @@ void FrontScene::hideFloor() {
 }
 
 void FrontScene::_end() {
-    bool raid = false;
+    PoliceRaid* police = part<PoliceRaid>();
     if (_startFlg) {
-        // SEAM: the raid check (police_search), asked of the police part; until then no raid.
+        if (police) police->police_search();
         header_reload();  // the header's last texts show the closing time
     }
     _startFlg = false;
     if (isZeroPopShowing()) zero_pop->visible = false;
-    // The counter is free; SEAM: the vending machine part collects every coin still lying.
+    // Coins still lying count, at each call: those kicked out while the police walk in too.
+    if (auto* machine = part<Vender>()) machine->_endCheck();
+    // The counter is free.
     if (!dayEndedRun_) {
         dayEndedRun_ = true;
         eachPart([](DayPart& p) { p.dayEnded(); });
     }
     services->sound.seStop();  // the phone went idle with its part's dayEnded
-    if (raid && !arrestFlg) {
-        // SEAM: the police part starts the arrest (police_start); its dialog calls _end again.
-        arrestFlg = true;
+    if (police && police->policeStandbyFlg && !arrestFlg) {
+        arrestFlg = true;        // first: the raid may end the day from inside (no dialog)
+        police->police_start();  // its dialog's end calls _end again
         return;
     }
     setKskMode(DEFAULT_SPEED);
@@ -158,6 +162,7 @@ void FrontScene::_end() {
         *extra = 0;
         state->_save();
     }
+    coinsPaid_ = true;
 }
 
 void FrontScene::notify_finish_startMC() {

@@ -3,6 +3,7 @@
 #include "src/frontdesk/Arrivals.h"
 #include "src/frontdesk/CounterDesk.h"
 #include "src/frontdesk/FrontScene.h"
+#include "src/frontdesk/PoliceRaid.h"
 
 void FrontScene::auto_start() {
     arrivals_->auto_start();
@@ -37,7 +38,7 @@ void FrontScene::arriveEXIT(Customer& tg) {
 }
 
 void FrontScene::arrivePOLICE() {
-    // SEAM: the police part's figure reached the counter (its dialog opens).
+    if (auto* police = part<PoliceRaid>()) police->arrivePOLICE();
 }
 
 void FrontScene::anyFallen() {

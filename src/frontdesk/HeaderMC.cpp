@@ -40,7 +40,9 @@ HeaderMC::HeaderMC(const engine::ClipContent& layout) : Clip(layout) {
     }
 }
 
-void HeaderMC::_init(const GameState& state, std::function<bool()> showing) {
+void HeaderMC::_init(const GameState& state, std::function<bool()> showing,
+                     std::function<double()> money) {
+    money_ = std::move(money);
     stateChanged_ = state.onChange([this, &state, showing = std::move(showing)] {
         if (!showing || showing()) showState(state);
     });
@@ -49,7 +51,8 @@ void HeaderMC::_init(const GameState& state, std::function<bool()> showing) {
 void HeaderMC::showState(const GameState& state) {
     ++stateDraws_;
     if (day_txt) day_txt->text = std::to_string(std::min(state.days(), 999));
-    if (money_txt) money_txt->text = MyUtil::converYenString(state.money()) + "円";
+    if (money_txt)
+        money_txt->text = MyUtil::converYenString(money_ ? money_() : state.money()) + "円";
     if (hyokaIcon) hyokaIcon->gotoAndStop(state.getRiskLv());
     if (_masker) _masker->setWidth(GAUGE_WIDTH * state.risk_point() / GameState::RISK_MAX);
 }

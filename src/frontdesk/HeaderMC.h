@@ -21,8 +21,9 @@ class HeaderMC : public engine::Clip {
     explicit HeaderMC(const engine::ClipContent& layout);
 
     // From here until _remove, every change of the state redraws the state's values while
-    // showing() answers true.
-    void _init(const GameState& state, std::function<bool()> showing);
+    // showing() answers true. money() gives the money to show (the state's when empty).
+    void _init(const GameState& state, std::function<bool()> showing,
+               std::function<double()> money = {});
     void _remove() { stateChanged_.reset(); }
 
     // Day (at most 999), money, risk icon and gauge.
@@ -43,5 +44,6 @@ class HeaderMC : public engine::Clip {
 
   private:
     engine::Signal::Connection stateChanged_;
+    std::function<double()> money_;
     int stateDraws_ = 0;
 };

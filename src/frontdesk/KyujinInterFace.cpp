@@ -207,6 +207,7 @@ void KyujinInterFace::resetCards() {
         card->x = ptAry[i].x;
         card->y = ptAry[i].y;
         card->scaleX = card->scaleY = SMALL_SCALE;
+        card->setZoomed(false);
         show(card->matchMC, false);
         raiseAbove(numMC[i], card.get());
         raiseAbove(sucessMC[i], numMC[i].get());
@@ -290,6 +291,7 @@ void KyujinInterFace::zoom(int slot) {
     selectNo(slot);
     resetCards();
     raiseToTop(card.get());
+    card->setZoomed(true);  // the full layout as it grows
     kakudaiTw = services().scheduler.tweens().tween(card, ZOOM_SECONDS);
     kakudaiTw->fromTo(engine::Prop::X, ptAry[i].x, ZOOM_X)
         .fromTo(engine::Prop::Y, ptAry[i].y, ZOOM_Y)
@@ -314,6 +316,7 @@ void KyujinInterFace::shrink(int slot) {
     if (!kakudaiTw) return;
     kakudaiTw->clearOnComplete();
     kakudaiTw->onComplete([this, i] {
+        kyujin[i]->setZoomed(false);  // back in the row: the large-type face
         raiseToTop(numMC[i].get());
         raiseToTop(sucessMC[i].get());
         show(numMC[i], true);

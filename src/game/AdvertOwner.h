@@ -6,7 +6,8 @@
 class GameState;
 class Main;
 
-// What the advertising window and the stock list ask of the office that places them. The
+// What the office's dialogs (advertising, the stock list, slush money) ask of the office that
+// places them. The
 // office fills it with its own methods when it wires them (_init); a call left empty does
 // nothing, and an empty check_tutorial answers true (no overlay).
 struct AdvertOwner {
@@ -18,7 +19,7 @@ struct AdvertOwner {
     std::function<bool(const std::string& frameString, std::function<void()> endFunc)>
         check_tutorial;
     std::function<void()> sendenClose;    // the advertising window has closed
-    std::function<void()> childClose;     // the stock list has closed
+    std::function<void()> childClose;     // the stock list or the slush window has closed
     std::function<void()> openStockList;  // the office's stock_pop->_start()
 
     bool askTutorial(const std::string& topic) const {

@@ -7,6 +7,7 @@
 #include "src/common/TapListener.h"
 #include "src/game/Hensai_pop.h"
 #include "src/game/Kaisou_pop.h"
+#include "src/game/Kenkin_pop.h"
 #include "src/game/Roulette.h"
 #include "src/game/Senden_pop.h"
 #include "src/game/Stock_pop.h"
@@ -133,7 +134,10 @@ void OfficeScene::_init(GameState& gameState, Main& m, GameLinks gameLinks) {
     advert.sendenClose = [this] { sendenClose(); };
     advert.childClose = [this] { childClose(); };
     advert.openStockList = [this] { openDialog("_stp"); };
-    // Slush money (_kp) is wired here, between the repayment call and the roulette.
+    if (auto kenkin = findAs<Kenkin_pop>("_kp")) {
+        kenkin->_init(advert);
+        dialogs_.add("_kp", kenkin, [](Popup& p) { static_cast<Kenkin_pop&>(p)._start(); });
+    }
     if (auto roulette = findAs<Roulette>("roulette_pop")) {
         roulette->_init(advert);
         dialogs_.add(

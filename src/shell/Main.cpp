@@ -71,7 +71,7 @@ void Main::startUp() {
     _tables = std::make_unique<Tables>(textMasta);
     gameServices_.reset(new Services{services_.scheduler, services_.library, *_tables,
                                      *_bitmapMasta, *this, pf.random, so.get(), pf.http.get(),
-                                     pf.browser.get()});
+                                     pf.browser.get(), &pf.pictureWarmup});
 
     // Defaults of the missing game keys; not flushed here.
     if (so) SaveData::writeDefaults(*so);

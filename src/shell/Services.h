@@ -7,6 +7,7 @@ class RandomSource;
 class HttpClient;
 class BrowserOpener;
 class KeyValueRecord;
+class PictureWarmup;
 }  // namespace engine
 class Tables;
 class BitMapMasta;
@@ -26,4 +27,5 @@ struct Services {
     engine::KeyValueRecord* so = nullptr;
     engine::HttpClient* http = nullptr;
     engine::BrowserOpener* browser = nullptr;
+    engine::PictureWarmup* warmup = nullptr;  // pictures to make ready before they show
 };

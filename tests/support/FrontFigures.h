@@ -12,6 +12,17 @@
 #include "src/shell/GameScene.h"
 #include "support/GameHarness.h"
 
+// A game whose tutorial is over: no overlay, every button open.
+inline GameHarness::Setup finishedTutorial(uint64_t seed = 1) {
+    GameHarness::Setup s;
+    s.seed = seed;
+    s.record["tutorialEndFlg"] = engine::Value(1);
+    return s;
+}
+
+// Two orders with openings to spare.
+inline const std::vector<OrderEntry> kTwoOrders = {{3, 4}, {7, 2}};
+
 // A figure of the front desk's pool made as an arrival makes it (below the door, in the pool's
 // list), standing on a waypoint of the floor ("floor_0" at the door, "front_pt" at the counter).
 inline std::shared_ptr<Customer> placeFigure(GameHarness& h, FrontScene& f, int tableNo,

@@ -143,7 +143,7 @@ void GameHarness::tap(engine::Point p) {
 
 bool GameHarness::centreOf(const std::string& path, engine::Point& out) const {
     engine::DisplayPtr o = stage->find(path);
-    if (!o) return false;
+    if (!o || o->hiddenBy()) return false;  // a hidden object takes no touch
     engine::Rect r = o->getBounds(nullptr);
     if (r.empty()) return false;
     out = {r.x + r.w / 2, r.y + r.h / 2};

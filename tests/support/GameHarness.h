@@ -84,9 +84,11 @@ class GameHarness {
     void release(engine::Point p);
     void tap(engine::Point p);
     // The centre of an instance path's stage bounds, below the stage ("a.b.c"); false when
-    // there is no such object.
+    // there is no such object or it is hidden (itself or a container holding it), as a
+    // player could not touch it there.
     bool centreOf(const std::string& path, engine::Point& out) const;
-    // Press and release on an instance path, with a frame between; false when it is missing.
+    // Press and release on an instance path, with a frame between; false when it is missing
+    // or hidden.
     bool tap(const std::string& path);
 
   private:

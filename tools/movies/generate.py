@@ -16,8 +16,10 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import pictures  # noqa: E402
 
-BLEED = 100
-CAPTION_Y = 730  # the caption box, in stage units
+BLEED = pictures.BLEED
+CAPTION_X, CAPTION_Y = 20, 730  # the caption box, in stage units
+CAPTION_W, CAPTION_H = 600, 150
+HINT_W = 100  # the "tap to go on" hint's box
 GOLD = "#FFF2C14E"
 CREAM = "#FFF4EEDC"
 BOSS = "#FFFFB08A"
@@ -55,6 +57,15 @@ class Movie:
             c["scaleX"] = c["scaleY"] = scale
         return self.add(c, f, t, keys if keys is not None else fade(f, t, fin, fout))
 
+    def backdrop(self, name, f, t, fin=8, fout=8):
+        """A full-screen picture (640 x 1160, bands included), placed at y -BLEED."""
+        return self.pic(name, 0, -BLEED, f, t, fin, fout)
+
+    def screen(self, fill, f, t, keys=None):
+        """A flat colour over the whole screen, bands included."""
+        items = [{"type": "rect", "x": 0, "y": 0, "w": 640, "h": 960 + 2 * BLEED, "fill": fill}]
+        return self.shape(items, f, t, keys, x=0, y=-BLEED)
+
     def shape(self, items, f, t, keys=None, x=0, y=0):
         c = {"kind": "shape", "x": x + BLEED, "y": y + BLEED, "items": items}
         return self.add(c, f, t, keys)
@@ -74,10 +85,11 @@ class Movie:
 
     def caption(self, s, f, t, fin=6, fout=6, color=CREAM):
         """A narration box along the bottom of the stage (two lines at most)."""
-        box = [{"type": "roundRect", "x": 0, "y": 0, "w": 600, "h": 150, "radius": 16,
+        box = [{"type": "roundRect", "x": 0, "y": 0, "w": CAPTION_W, "h": CAPTION_H, "radius": 16,
                 "fill": "#D8101624", "stroke": "#FF8A7A50", "strokeWidth": 2.5}]
-        self.shape(box, f, t, fade(f, t, fin, fout), x=20, y=CAPTION_Y)
-        self.text(s, 44, CAPTION_Y + 28, 552, 100, f, t, color=color, fin=fin, fout=fout)
+        self.shape(box, f, t, fade(f, t, fin, fout), x=CAPTION_X, y=CAPTION_Y)
+        self.text(s, CAPTION_X + 24, CAPTION_Y + 28, CAPTION_W - 48, 100, f, t, color=color,
+                  fin=fin, fout=fout)
 
     def boss(self, s, f, t, fin=6, fout=6):
         self.caption("老板：" + s, f, t, fin, fout, color=BOSS)
@@ -91,8 +103,10 @@ class Movie:
     def wait(self, frame):
         self.waits.append(frame)
         self.script(frame, {"call": "waitPress"})
-        c = {"kind": "symbol", "symbol": "MvNextHint", "x": 520 + BLEED,
-             "y": CAPTION_Y + 114 + BLEED}
+        # inside the box: its right edge lines up with the caption's text, clear of the border
+        x = CAPTION_X + CAPTION_W - 24 - HINT_W
+        y = CAPTION_Y + CAPTION_H - 44
+        c = {"kind": "symbol", "symbol": "MvNextHint", "x": x + BLEED, "y": y + BLEED}
         self.add(c, frame, frame)
 
     def title_card(self, f, t, fin=20):
@@ -120,7 +134,7 @@ class Movie:
 
 def hint_symbol():
     return {"name": "MvNextHint", "frames": 24, "children": [
-        {"kind": "text", "text": "点击继续", "x": 0, "y": 0, "width": 100, "height": 28,
+        {"kind": "text", "text": "点击继续", "x": 0, "y": 0, "width": HINT_W, "height": 28,
          "format": {"size": 18, "color": GOLD, "align": "right"},
          "keyframes": [{"frame": 1, "alpha": 1, "tween": True}, {"frame": 12, "alpha": 0.25,
                                                                   "tween": True},
@@ -144,15 +158,14 @@ def letter(m, f, t, words_from):
 def openning_a():
     m = Movie("OpenningA", 397)
     m.cue(1, "e4")
-    m.pic("mv_street", 0, 0, 1, 122, fin=20)
+    m.backdrop("mv_street", 1, 122, fin=20)
     m.caption("在这座城市最暗的后街上，\r有一家小小的职业介绍所。", 24, 118)
-    m.pic("Haikei_1", 0, 0, 118, 242, fin=10)
+    m.backdrop("Haikei_1", 118, 242, fin=10)
     m.caption("门可罗雀，账本上全是红字。\r所长每天都在为钱发愁。", 128, 236)
     letter(m, 238, 306, 250)
     m.caption("更糟的是——它欠着老板一大笔债。", 252, 302)
-    m.pic("mv_street", 0, 0, 300, 397, fin=16, fout=0)
-    m.shape([{"type": "rect", "x": 0, "y": 0, "w": 640, "h": 960, "fill": "#A0070B1E"}],
-            300, 397, fade(300, 397, 16, 0), x=0, y=0)
+    m.backdrop("mv_street", 300, 397, fin=16, fout=0)
+    m.screen("#A0070B1E", 300, 397, fade(300, 397, 16, 0))
     m.title_card(316, 397)
     m.text("欢迎光临", 170, 520, 300, 40, 336, 397, size=26, color=CREAM, fout=0)
     m.script(355, {"gotoAndStop": 397})
@@ -164,7 +177,7 @@ def openning_b():
     m = Movie("OpenningB", 678)
     m.cue(1, "e5")
     # A: the empty office at night.
-    m.pic("Haikei_1", 0, 0, 1, 392, fin=10, fout=6)
+    m.backdrop("Haikei_1", 1, 392, fin=10, fout=6)
     m.caption("深夜的职介所。\r今天又是一个客人也没有……", 4, 38)
     m.wait(15)
     # B: the demand letter comes through the door.
@@ -199,15 +212,14 @@ def openning_b():
     m.caption("叮铃铃——叮铃铃——", 360, 389, fin=0, fout=0)
     m.cue(389, "stop")
     # H to L: the boss sets the terms.
-    m.shape([{"type": "rect", "x": 0, "y": 0, "w": 640, "h": 960, "fill": "#FF1A0E14"}],
-            390, 540, fade(390, 540, 8, 10))
+    m.screen("#FF1A0E14", 390, 540, fade(390, 540, 8, 10))
     m.pic("mv_boss", 140, 110, 390, 540, fin=12, fout=10)
     m.boss("“是我。钱，准备好了吗？”", 392, 440, fout=0)
     m.wait(440)
     m.boss("“……还没有？哼，我就知道。”", 441, 461, fin=0, fout=0)
     m.wait(441)
-    m.shape([{"type": "rect", "x": 0, "y": 0, "w": 640, "h": 960, "fill": "#FFC8282C"}],
-            462, 470, [{"frame": 462, "alpha": 0.7, "tween": True}, {"frame": 470, "alpha": 0}])
+    m.screen("#FFC8282C", 462, 470,
+             [{"frame": 462, "alpha": 0.7, "tween": True}, {"frame": 470, "alpha": 0}])
     m.pic("hole_1_3", 95, 540, 462, 540, fin=0, fout=10, keys=[
         {"frame": 462, "scaleX": 3.2, "scaleY": 3.2, "x": 32 + BLEED, "y": 520 + BLEED,
          "tween": True},
@@ -222,7 +234,7 @@ def openning_b():
     m.boss("“每一期的钱，一天都不许晚。\r别让我失望啊，所长。”", 495, 536, fin=0)
     m.wait(495)
     # M: the agency opens its doors.
-    m.pic("Haikei_1", 0, 0, 540, 678, fin=12, fout=0)
+    m.backdrop("Haikei_1", 540, 678, fin=12, fout=0)
     for i, skin in enumerate((2, 7, 9, 4)):
         f = 550 + i * 8
         m.pic("Fw_%d_1" % skin, -90, 560, f, 640, fin=0, fout=10, keys=[
@@ -230,8 +242,7 @@ def openning_b():
             {"frame": f + 50, "x": 140 + i * 90 + BLEED}, {"frame": 630, "tween": True},
             {"frame": 640, "alpha": 0}], scale=1.4)
     m.caption("就这样，职介所的还债生活\r开始了——", 548, 636)
-    m.shape([{"type": "rect", "x": 0, "y": 0, "w": 640, "h": 960, "fill": "#C0070B1E"}],
-            630, 678, fade(630, 678, 12, 0))
+    m.screen("#C0070B1E", 630, 678, fade(630, 678, 12, 0))
     m.title_card(640, 678, fin=16)
     m.script(678, "stop")
     return m
@@ -241,7 +252,7 @@ def ending():
     m = Movie("Ending", 832)
     m.cue(1, "e5")
     # A: the agency in its glittering tower.
-    m.pic("Haikei_6", 0, 0, 1, 420, fin=20, fout=12)
+    m.backdrop("Haikei_6", 1, 420, fin=20, fout=12)
     m.caption("一天又一天，介绍了一个又一个求职者……", 12, 62)
     m.caption("终于，最后一期欠款也还清了。", 64, 104)
     m.wait(95)
@@ -251,8 +262,7 @@ def ending():
     m.caption("叮铃铃——叮铃铃——", 122, 163, fin=0, fout=0)
     m.script(164, {"call": "_Sound", "arg": "stop"}, {"call": "_Sound", "arg": "e6"})
     # C to E: the boss.
-    m.shape([{"type": "rect", "x": 0, "y": 0, "w": 640, "h": 960, "fill": "#C01A0E14"}],
-            164, 270, fade(164, 270, 10, 8))
+    m.screen("#C01A0E14", 164, 270, fade(164, 270, 10, 8))
     m.pic("mv_boss", 140, 110, 164, 270, fin=12, fout=8)
     m.boss("“……钱，我全都收到了。”", 166, 207, fout=0)
     m.wait(207)
@@ -288,8 +298,7 @@ def ending():
         m.pic("R_%d_3" % skin, 700, 360, f, f + 140, fin=0, fout=0, keys=[
             {"frame": f, "x": 700 + BLEED, "tween": True},
             {"frame": f + 140, "x": -300 + BLEED}])
-    m.shape([{"type": "rect", "x": 0, "y": 0, "w": 640, "h": 960, "fill": "#FF101624"}],
-            410, 832, fade(410, 832, 10, 0), x=0, y=0)
+    m.screen("#FF101624", 410, 832, fade(410, 832, 10, 0))
     # the parade walks over the dark backdrop: put it back on top
     parade = [c for c in m.children if c.get("picture", "").startswith("R_")]
     for c in parade:

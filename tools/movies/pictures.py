@@ -8,6 +8,9 @@ import math
 import os
 
 OUT = "#2b2233"
+# Full-screen pictures reach this far above and below the 640 x 960 stage, so the bands of a
+# taller phone (88 each at 640 x 1136) show the picture; they are placed at y -BLEED.
+BLEED = 100
 
 
 def svg(w, h, body, defs=""):
@@ -46,12 +49,12 @@ def path(d, fill, stroke=OUT, sw=2.5, opacity=None):
 
 
 def street(with_sign_glow):
-    """A back street at night: the agency's two-storey shopfront between tall blocks."""
+    """A back street at night: the agency's two-storey shopfront between tall blocks, drawn in
+    stage units and shifted down by BLEED."""
     defs = grad("sky", "#070b1e", "#1b2550") + grad("road", "#20242e", "#12141a")
     defs += grad("wall", "#2c3e4c", "#1c2a35", vertical=False)
     defs += grad("glow", "#f2c14e", "#b8862e")
-    b = rect(0, 0, 640, 960, "url(#sky)", stroke=None)
-    b += circle(520, 130, 46, "#f3e6b0", stroke=None)
+    b = circle(520, 130, 46, "#f3e6b0", stroke=None)
     b += circle(538, 118, 40, "#1b2550", stroke=None)  # a thin moon
     for i, (x, y) in enumerate([(60, 80), (150, 40), (260, 110), (390, 60), (600, 230),
                                 (330, 200), (90, 210), (470, 30)]):
@@ -84,11 +87,15 @@ def street(with_sign_glow):
     b += ellipse(498, 404, 22, 12, "#f2d27a")
     b += path("M476,410 L430,760 L570,760 L520,410 Z", "#f2d27a", stroke=None, opacity=0.18)
     # Road and kerb.
-    b += rect(0, 750, 640, 210, "url(#road)", stroke=None)
+    b += rect(0, 750, 640, 210 + BLEED, "url(#road)", stroke=None)
     b += rect(0, 742, 640, 14, "#3a3f4a", stroke=None)
     for x in range(20, 640, 120):
         b += rect(x, 860, 64, 8, "#5a5f6a", stroke=None)
-    return svg(640, 960, b, defs)
+    # The sky stays outside the shifted group: the picture loader lays a gradient out in the
+    # shape's own units from 0, so a shape starting above 0 would show a seam at the stage edge.
+    sky = rect(0, 0, 640, 960 + BLEED, "url(#sky)", stroke=None)
+    b = sky + f'<g transform="translate(0,{BLEED})">\n{b}</g>\n'
+    return svg(640, 960 + 2 * BLEED, b, defs)
 
 
 def boss():

@@ -18,6 +18,7 @@ from cast import CAST  # noqa: E402
 import figures  # noqa: E402
 import rooms  # noqa: E402
 import props  # noqa: E402
+import vender  # noqa: E402
 
 
 def pictures():
@@ -39,6 +40,7 @@ def pictures():
         for n in range(4):
             yield f"hole_{room}_{n}", rooms.trap_door(room, n)
     yield from props.all_props()
+    yield from vender.all_vender()
 
 
 def main():

@@ -6,6 +6,10 @@ from svg import Svg, OUTLINE, shade
 
 W, H = 640, 960
 HORIZON = 430  # where the back wall meets the floor
+# The background reaches this far above and below the stage, so the bands of a taller phone
+# (up to 88 each at 640 x 1136) show the room, not an empty strip.
+BLEED = 100
+TOP, BOTTOM = -BLEED, H + BLEED
 
 ROOMS = {
     1: dict(wall="#27454a", wall2="#1d3338", trim="#3a2f27", floor="#6b5440", floor2="#54412f",
@@ -26,24 +30,43 @@ ROOMS = {
 # --- the background --------------------------------------------------------------------------
 
 
-def _floor(s, r, p):
-    s.rect(0, HORIZON, W, H - HORIZON, s.gradient([(0, p["floor2"]), (1, p["floor"])]),
-           outline=False)
+def _floor_fill(s, p, top, height):
+    # the shading ends at the stage's bottom edge; the bleed below keeps the last colour
+    at_edge = (H - HORIZON) / (BOTTOM - HORIZON)
+    s.rect(0, top, W, height,
+           s.gradient([(0, p["floor2"]), (at_edge, p["floor"]), (1, p["floor"])]), outline=False)
+
+
+def _wall_fill(s, p, top, height):
+    # the shading starts at the stage's top edge; the bleed above keeps the first colour
+    def at(y):
+        return (y - TOP) / (HORIZON - TOP)
+
+    s.rect(0, top, W, height,
+           s.gradient([(0, p["wall2"]), (at(0), p["wall2"]), (at(0.8 * HORIZON), p["wall"]),
+                       (1, shade(p["wall"], 0.8))]), outline=False)
+
+
+def _floor(s, r, p, fill=True):
+    if fill:
+        _floor_fill(s, p, HORIZON, BOTTOM - HORIZON)
     vx, vy = W / 2, HORIZON - 520
+
+    def seam(x0, width, opacity):
+        """A seam from the horizon to x0 at the stage's bottom edge, on to the picture's."""
+        t = (HORIZON - vy) / (H - vy)
+        end = (BOTTOM - vy) / (H - vy)
+        s.line(vx + (x0 - vx) * t, HORIZON, vx + (x0 - vx) * end, BOTTOM,
+               shade(p["floor2"], 0.8), width, opacity=opacity)
+
     if r in (1, 4):  # boards / carpet seams running away from us
         for i in range(-8, 9):
-            x0 = vx + i * 90
-            t = (HORIZON - vy) / (H - vy)
-            s.line(vx + (x0 - vx) * t, HORIZON, x0, H, shade(p["floor2"], 0.8),
-                   0.8 if r == 1 else 0.4, opacity=0.6)
+            seam(vx + i * 90, 0.8 if r == 1 else 0.4, 0.6)
     if r in (2, 3, 5, 6):  # tiles
         for i in range(-8, 9):
-            x0 = vx + i * 110
-            t = (HORIZON - vy) / (H - vy)
-            s.line(vx + (x0 - vx) * t, HORIZON, x0, H, shade(p["floor2"], 0.8), 0.6,
-                   opacity=0.5)
+            seam(vx + i * 110, 0.6, 0.5)
         y, step = HORIZON + 14, 18
-        while y < H:
+        while y < BOTTOM:
             s.line(0, y, W, y, shade(p["floor2"], 0.8), 0.6, opacity=0.5)
             step *= 1.32
             y += step
@@ -59,9 +82,9 @@ def _floor(s, r, p):
             s.ellipse(cx, cy, rx, rx * 0.35, "#2a1e14", outline=False, opacity=0.25)
 
 
-def _wall(s, r, p):
-    s.rect(0, 0, W, HORIZON, s.gradient([(0, p["wall2"]), (0.8, p["wall"]),
-                                         (1, shade(p["wall"], 0.8))]), outline=False)
+def _wall(s, r, p, fill=True):
+    if fill:
+        _wall_fill(s, p, TOP, HORIZON - TOP)
     # skirting and wainscot
     if r >= 3:
         s.rect(0, HORIZON - 130, W, 130, shade(p["wall"], 0.82), outline=False)
@@ -69,8 +92,13 @@ def _wall(s, r, p):
     s.rect(0, HORIZON - 14, W, 14, p["trim"], outline=False)
 
 
-def _window(s, x, y, w, h, frame, city=True, count=2):
+def _window_sky(s, x, y, w, h):
     s.rect(x, y, w, h, s.gradient([(0, "#0b1030"), (1, "#2a2a5a")]), width=1.0)
+
+
+def _window(s, x, y, w, h, frame, city=True, count=2, sky=True):
+    if sky:
+        _window_sky(s, x, y, w, h)
     if city:
         bx = x + 4
         import random
@@ -151,7 +179,8 @@ def _sparkles(s, pts, col):
                opacity=0.9)
 
 
-def _decor(s, r, p):
+def _decor(s, r, p, sky=True):
+    """sky False: room 6's window, which reaches above the stage, has had its sky drawn."""
     if r == 1:
         # cracked plaster, a peeling poster, a bare bulb, cardboard boxes
         s.path("M80,140 L100,180 L92,210 L118,260", outline=shade(p["wall2"], 0.7), width=1.0)
@@ -206,20 +235,19 @@ def _decor(s, r, p):
     elif r == 5:
         _window(s, 60, 40, 520, 230, p["trim"], count=4)
         for x in (30, 610):
-            s.rect(x - 18, 0, 36, HORIZON - 14, s.two_tone("#e8e2d4"), width=1.0)
+            s.rect(x - 18, TOP, 36, HORIZON - 14 - TOP, s.two_tone("#e8e2d4"), width=1.0)
             s.rect(x - 24, 0, 48, 20, p["trim"], width=1.0)
             s.rect(x - 24, HORIZON - 44, 48, 30, p["trim"], width=1.0)
         _chandelier(s, 320, 120, p)
         _plant(s, 110, 376)
         _plant(s, 530, 376)
     elif r == 6:
-        _window(s, 0, 0, W, 290, p["trim"], count=5)
+        _window(s, 0, TOP, W, 290 - TOP, p["trim"], count=5, sky=sky)
         _sparkles(s, [(90, 40, 10), (250, 70, 7), (420, 30, 9), (560, 90, 12), (180, 200, 6),
                       (500, 220, 8)], "#fff6d6")
         for x in (80, 560):
-            s.rect(x - 22, 0, 44, HORIZON - 14, s.gradient([(0, "#f4d77a"), (0.5, "#c9a24a"),
-                                                            (1, "#8a6a2a")], 0, 0, 1, 0),
-                   width=1.0)
+            gold = s.gradient([(0, "#f4d77a"), (0.5, "#c9a24a"), (1, "#8a6a2a")], 0, 0, 1, 0)
+            s.rect(x - 22, TOP, 44, HORIZON - 14 - TOP, gold, width=1.0)
         _chandelier(s, 320, 150, p, big=True)
         s.rect(240, 300, 160, 60, "#0e0c22", width=1.0)  # the tower's emblem plate
         s.path("M320,308 L344,330 L320,352 L296,330 Z", p["trim"], width=1.0)
@@ -228,13 +256,26 @@ def _decor(s, r, p):
 
 
 def background(room):
+    """The room, 640 x 1160: drawn in stage units and shifted down by BLEED, so whoever shows it
+    places it at y -100."""
     p = ROOMS[room]
-    s = Svg(W, H)
-    _wall(s, room, p)
-    _decor(s, room, p)
-    _floor(s, room, p)
+    s = Svg(W, BOTTOM - TOP)
+    # The fills that reach above or below the stage are drawn outside the shifted group: the
+    # picture loader lays a gradient out in the shape's own units from 0, so a fill starting
+    # above 0 would show a seam at the stage's edge.
+    _wall_fill(s, p, 0, HORIZON - TOP)
+    if room == 6:
+        _window_sky(s, 0, 0, W, 290 - TOP)
+    s.push(f"translate(0,{BLEED})")
+    _wall(s, room, p, fill=False)
+    _decor(s, room, p, sky=room != 6)
+    s.pop()
+    _floor_fill(s, p, HORIZON - TOP, BOTTOM - HORIZON)
+    s.push(f"translate(0,{BLEED})")
+    _floor(s, room, p, fill=False)
     # a soft pool of light on the floor in front of the counter
     s.ellipse(320, 640, 300, 120, p["light"], outline=False, opacity=0.07)
+    s.pop()
     return s
 
 

@@ -1,3 +1,4 @@
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -156,6 +157,34 @@ TEST(DesktopAudio, NoDeviceRunsSilentWithOneMessage) {
     audio->setVolume(h, 0);
     audio->stop(h);
     EXPECT_EQ(logged.take(), "");
+}
+
+// A driver that starts but finds no device (ALSA on a machine without a sound card): the
+// game goes on silent at once, without shutting the audio subsystem down (that waits up to a
+// tenth of a second on SDL's device watch, at random), and a driver asked for afterwards
+// still opens.
+TEST(DesktopAudio, ADriverWithoutADeviceGoesSilentAtOnce) {
+    TaskQueue queue;
+    {
+        EnvOverride driver("SDL_AUDIODRIVER", "alsa");
+        std::string why;
+        if (SdlAudio::open(VELMORA_SOUND_DIR, queue, &why)) GTEST_SKIP() << "a sound device";
+        if (why.find("ALSA") == std::string::npos) GTEST_SKIP() << "no ALSA driver: " << why;
+        auto t0 = std::chrono::steady_clock::now();
+        for (int i = 0; i < 6; ++i) {
+            LogCapture logged;
+            auto audio = engine::openDesktopAudio(VELMORA_SOUND_DIR, queue);
+            EXPECT_NE(dynamic_cast<engine::HeadlessAudio*>(audio.get()), nullptr);
+            std::string err = logged.take();
+            EXPECT_EQ(err.find('\n'), err.size() - 1) << err;
+        }
+        auto ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0);
+        EXPECT_LT(ms.count(), 100) << "the failed opens waited on the audio shutdown";
+        EXPECT_TRUE(SDL_WasInit(SDL_INIT_AUDIO)) << "shut down after all, and waited for it";
+    }
+    EnvOverride driver("SDL_AUDIODRIVER", "dummy");
+    auto audio = engine::openDesktopAudio(VELMORA_SOUND_DIR, queue);
+    EXPECT_NE(dynamic_cast<SdlAudio*>(audio.get()), nullptr);
 }
 
 TEST(DesktopAudio, DummyDriverOpensTheRealMixer) {

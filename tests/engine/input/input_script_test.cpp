@@ -63,6 +63,11 @@ TEST(InputScript, ErrorsNameTheLine) {
         {"screenshot out.png", "line 1: screenshot takes"},
         {"screenshot 0 out.png", "line 1: screenshot takes"},
         {"shot", "line 1: shot takes"},
+        // Frame counts that would overflow once added to the frame the script stands on.
+        {"wait 2147483647", "line 1: wait takes"},
+        {"wait 100000001", "line 1: wait takes"},
+        {"wait 99999999999999999999", "line 1: wait takes"},
+        {"screenshot 2147483648 a.png", "line 1: screenshot takes"},
     };
     for (const auto& c : cases) {
         std::vector<std::string> errors;
@@ -73,6 +78,41 @@ TEST(InputScript, ErrorsNameTheLine) {
     std::vector<std::string> errors;
     InputScript::parse("wait 1\nbad\nwait 2\nworse", errors);
     EXPECT_EQ(errors.size(), 2u);
+}
+
+TEST(InputScript, TheLongestWaitIsAccepted) {
+    std::vector<std::string> errors;
+    auto script = InputScript::parse("wait 100000000\nscreenshot 100000000 a.png", errors);
+    EXPECT_TRUE(errors.empty());
+    ASSERT_EQ(script.steps().size(), 2u);
+    EXPECT_EQ(script.steps()[0].frames, InputScript::kMaxFrames);
+}
+
+// What a script holds reaches the terminal only escaped: an escape sequence must not recolour
+// it or move the cursor.
+TEST(InputScript, ControlCharactersInMessagesAreEscaped) {
+    std::vector<std::string> errors;
+    InputScript::parse("\x1b[2J\x1b[31mtap 1 2\nwa\x07it 3", errors);
+    ASSERT_EQ(errors.size(), 2u);
+    EXPECT_EQ(errors[0], "line 1: unknown command \"\\x1b[2J\\x1b[31mtap\"");
+    EXPECT_EQ(errors[1], "line 2: unknown command \"wa\\x07it\"");
+    for (const auto& e : errors)
+        for (unsigned char c : e) EXPECT_GE(c, 0x20) << e;
+
+    InputScript s;
+    errors.clear();
+    EXPECT_FALSE(InputScript::load("/nonexistent/\x1b]0;title\x07.txt", s, errors));
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0], "/nonexistent/\\x1b]0;title\\x07.txt: cannot be read");
+}
+
+TEST(InputScript, AFolderIsNoScript) {
+    InputScript s;
+    std::vector<std::string> errors;
+    const std::string dir = ::testing::TempDir();
+    EXPECT_FALSE(InputScript::load(dir, s, errors));
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0], dir + ": is a folder, not a script");
 }
 
 TEST(InputScript, MissingFileIsReported) {
@@ -133,4 +173,85 @@ TEST(InputScriptPlayer, FeedsTheDispatcherAtTheRightFrames) {
                                        "release@165 120,10", "click@165 120,10"}));
     EXPECT_EQ(shots, (std::vector<std::string>{"4:a.png", "5:b.png"}));
     EXPECT_TRUE(player.finished());
+}
+
+// A button that is hidden, or inside something hidden, is not there for a script: its line
+// is reported and skipped, and nothing drawn beneath it is pressed.
+TEST(InputScriptPlayer, AHiddenObjectIsSkippedAndNothingBeneathItIsPressed) {
+    auto stage = std::make_shared<Stage>();
+    auto under = std::make_shared<Shape>();
+    under->name = "next_day";
+    under->addRect({0, 0, 100, 100}, 0xFFFFFFFF);
+    stage->addChild(under);
+    auto dialog = std::make_shared<Container>();
+    dialog->name = "dialog";
+    auto button = std::make_shared<Shape>();
+    button->name = "ok_btn";
+    button->addRect({20, 20, 40, 40}, 0xFFFFFFFF);
+    dialog->addChild(button);
+    stage->addChild(dialog);
+    InputDispatcher input(*stage);
+    int pressedBeneath = 0, pressedButton = 0;
+    under->on(EventType::Release, [&](InputEvent&) { ++pressedBeneath; });
+    button->on(EventType::Release, [&](InputEvent&) { ++pressedButton; });
+
+    std::vector<std::string> errors;
+    InputScriptPlayer player(
+        InputScript::parse("tap dialog.ok_btn\n"
+                           "wait 1\n"
+                           "tap dialog.ok_btn\n"
+                           "wait 1\n"
+                           "tap dialog.ok_btn\n",
+                           errors));
+    ASSERT_TRUE(errors.empty());
+    struct Frame {
+        bool buttonShown, dialogShown;
+        const char* error;
+    } frames[] = {
+        {false, true, "line 1: dialog.ok_btn is hidden"},
+        {true, false, "line 3: dialog.ok_btn is hidden (inside hidden dialog)"},
+        {true, true, nullptr},
+    };
+    for (const auto& f : frames) {
+        button->visible = f.buttonShown;
+        dialog->visible = f.dialogShown;
+        auto act = player.beforeFrame(input, *stage, 0);
+        input.dispatchQueued();
+        if (f.error) {
+            ASSERT_EQ(act.errors.size(), 1u);
+            EXPECT_EQ(act.errors[0], f.error);
+        } else {
+            EXPECT_TRUE(act.errors.empty());
+        }
+    }
+    EXPECT_EQ(pressedBeneath, 0) << "a hidden button let the tap through";
+    EXPECT_EQ(pressedButton, 1) << "the shown button is pressed";
+}
+
+// How many frames a run that lasts until the script is over takes: a last wait keeps it going.
+TEST(InputScriptPlayer, TheScriptIsOverOnceItsLastWaitHasPassed) {
+    struct Case {
+        const char* text;
+        int frames;
+    } cases[] = {
+        {"shot a.png", 1},
+        {"wait 0", 1},
+        {"wait 3", 3},
+        {"tap 1 1\nwait 3\ntap 2 2", 4},
+        {"tap 1 1\nwait 3\ntap 2 2\nwait 30", 33},
+        {"screenshot 5 a.png", 5},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> errors;
+        InputScriptPlayer player(InputScript::parse(c.text, errors));
+        ASSERT_TRUE(errors.empty()) << c.text;
+        auto stage = std::make_shared<Stage>();
+        InputDispatcher input(*stage);
+        int frames = 0;
+        while (!player.finished() && frames < 100) {
+            player.beforeFrame(input, *stage, 0);
+            ++frames;
+        }
+        EXPECT_EQ(frames, c.frames) << c.text;
+    }
 }

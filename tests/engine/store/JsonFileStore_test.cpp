@@ -195,6 +195,34 @@ TEST(JsonFileStore, CreatesTheSaveFolderWithItsParents) {
     EXPECT_TRUE(fs::exists(dir.file("a/b/velmora/tobrel.json")));
 }
 
+// The folder is checked before the game shows anything: made when missing, refused with a
+// reason when it cannot hold records, and left as it was (no scratch file behind).
+TEST(JsonFileStore, PreparingTheFolderMakesItOrSaysWhyItCannotBeUsed) {
+    ScratchDir dir;
+    ScratchDir::write(dir.file("file"), "x");
+    fs::create_directory(dir.file("kept"));
+    ScratchDir::write(dir.file("kept/tobrel.json"), "{}");
+    struct Case {
+        std::string folder;
+        bool usable;
+        std::string reason;
+    } cases[] = {
+        {dir.file("a/b/velmora"), true, ""},
+        {dir.file("kept"), true, ""},
+        {dir.file("file"), false, "it is not a folder"},
+        {dir.file("file/velmora"), false, "it cannot be created (Not a directory)"},
+        {"", false, "no folder given"},
+    };
+    for (const auto& c : cases) {
+        std::string reason;
+        EXPECT_EQ(JsonFileStore::prepareDir(c.folder, &reason), c.usable) << c.folder;
+        EXPECT_EQ(reason, c.reason) << c.folder;
+    }
+    EXPECT_TRUE(filesIn(dir.file("a/b/velmora")).empty());
+    EXPECT_EQ(filesIn(dir.file("kept")), std::vector<std::string>{"tobrel.json"});
+    EXPECT_EQ(ScratchDir::read(dir.file("file")), "x");
+}
+
 TEST(JsonFileStore, DefaultFolderFollowsXdgDataHome) {
     const char* oldXdg = std::getenv("XDG_DATA_HOME");
     const char* oldHome = std::getenv("HOME");

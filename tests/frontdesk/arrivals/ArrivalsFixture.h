@@ -19,6 +19,7 @@
 #include "src/frontdesk/Service_pop.h"
 #include "src/shell/GameScene.h"
 #include "src/shell/Tables.h"
+#include "support/CounterClerk.h"
 #include "support/FrontFigures.h"
 #include "support/GameHarness.h"
 
@@ -30,10 +31,7 @@ inline GameHarness::Setup arrivalsSetup(uint64_t seed = 1) {
 }
 
 // The whole game brought to the office; openDay starts a business day on a stock of the
-// test's choosing. A clerk answers the counter dialog at the end of the frame in which it
-// opened (a timer: they fire after the walks' tweens), so a service holds no active frame:
-// it introduces and refuses in turn (introducing to the first entry with an opening,
-// refusing when none is left).
+// test's choosing. A clerk answers the counter dialog (support/CounterClerk.h).
 class ArrivalsDay : public ::testing::Test {
   protected:
     explicit ArrivalsDay(uint64_t seed = 1) : h(arrivalsSetup(seed)) {}
@@ -41,33 +39,10 @@ class ArrivalsDay : public ::testing::Test {
     void SetUp() override {
         game = h.enterGame();
         ASSERT_NE(game, nullptr);
-        // Shorter than a frame: fires once in every frame.
-        clerk =
-            h.main().scheduler().timers().create(0.001, 0, [this](engine::Timer&) { clerkStep(); });
-        clerk->start();
+        clerk = std::make_unique<CounterClerk>(h, *game);
     }
 
-    void TearDown() override {
-        if (clerk) clerk->stop();
-    }
-
-    void clerkStep() {
-        FrontScene* f = game ? game->frontScene.get() : nullptr;
-        if (!f || !f->service_pop || !f->service_pop->isServicing()) return;
-        Service_pop& pop = *f->service_pop;
-        int index = -1;
-        if (served++ % 2 == 0)
-            for (size_t i = 0; i < game->state.orderList.size() && index < 0; ++i)
-                if (game->state.orderList[i].openings > 0) index = static_cast<int>(i);
-        if (index >= 0) {
-            game->state.useStock(index);  // as the chooser's introduction does
-            ++introduced;
-        } else {
-            ++refused;
-        }
-        pop.selectNo = index < 0 ? Service_pop::DENIED : index + 1;
-        pop._end(1);
-    }
+    void TearDown() override { clerk.reset(); }
 
     // Waits for the result's next-day button and taps it; false when it never showed.
     bool leaveResult(FrontScene& f, int maxFrames = 600) {
@@ -144,6 +119,5 @@ class ArrivalsDay : public ::testing::Test {
 
     GameHarness h;
     GameScene* game = nullptr;
-    engine::TimerPtr clerk;
-    int served = 0, introduced = 0, refused = 0;
+    std::unique_ptr<CounterClerk> clerk;
 };

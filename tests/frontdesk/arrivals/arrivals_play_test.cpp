@@ -64,8 +64,8 @@ TEST_F(ArrivalsPlay, AWholeDayInFastMode) {
     EXPECT_GE(log.atCounter, 5);
     EXPECT_GE(log.left, 15) << "figures leave and their slots come in again";
     EXPECT_TRUE(log.depthOk) << "lower on the screen is drawn in front";
-    EXPECT_GE(introduced, 1);
-    EXPECT_GE(refused, 1) << "some fell through the trap door";
+    EXPECT_GE(clerk->introduced, 1);
+    EXPECT_GE(clerk->refused, 1) << "some fell through the trap door";
     ASSERT_TRUE(leaveResult(f));
     ASSERT_TRUE(h.waitFor([&] { return game->officeScene != nullptr; }, 300));
 }

@@ -141,7 +141,7 @@ TEST_F(ArrivalsDay, ApplicantsTakeAFreeCounterOtherwiseAChairAndNobodyWaitsWitho
     // waiting applicant leaves its chair for the counter.
     ASSERT_TRUE(h.waitFor([&] { return f.counter().FRONT_STATUS == FrontScene::notBUSY; }, 400));
     EXPECT_EQ(game->state.char_kaihou->at(3).toInt(), 1) << "met at the counter";
-    EXPECT_EQ(introduced, 1);
+    EXPECT_EQ(clerk->introduced, 1);
     EXPECT_EQ(goalOf(*first), "floor_0");
     h.step(1);
     EXPECT_FALSE(holds(f.arrivals().waitingArray, *waiting));
@@ -352,6 +352,44 @@ TEST_F(ArrivalsDay, TheNextDayStartsWithAnEmptyFloor) {
     for (int i = 0; i < f.numChildren(); ++i)
         if (std::dynamic_pointer_cast<Customer>(f.getChildAt(i))) ++figures;
     EXPECT_EQ(figures, 0) << "torn down and taken off the floor";
+}
+
+// A seeker refused at 23:59 falls while an applicant waits on a chair. The clock reaches
+// midnight during the fall and the force-out hides the waiting applicant; when the trap door
+// closes and frees the counter, nobody is called from the chairs any more: no talk opens at
+// 24:00, the hidden applicant stays hidden and the day ends.
+TEST_F(ArrivalsDay, AfterTheForceOutNobodyIsCalledToTheCounter) {
+    clerk->stop();  // this test answers the counter itself
+    FrontScene& f = openDay();
+    f.arrivals().encountTable.clear();
+    auto refused = enter(f, 3, true);
+    auto waiting = enter(f, 4, true);
+    ASSERT_TRUE(holds(f.arrivals().waitingArray, *waiting));
+    ASSERT_TRUE(h.waitFor([&] { return f.service_pop->isServicing(); }, 400));
+    ASSERT_TRUE(h.waitFor([&] { return !waiting->isMoving(); }, 400)) << "seated";
+
+    f.HOUR = 23;
+    f.MINUTE = 59;
+    f.secCnt = 0;
+    f.service_pop->selectNo = Service_pop::DENIED;
+    f.service_pop->_end(1);
+
+    int talks = 0, seenAfterHide = 0, frames = 0;
+    bool hidden = false;
+    while (f.isStart() && frames++ < 600) {
+        h.step();
+        if (f.service_pop->isServicing()) ++talks;
+        if (!hidden && f.forceFlg && visibleCount(f) == 0) hidden = true;
+        if (hidden && waiting->visible) ++seenAfterHide;
+    }
+    EXPECT_TRUE(hidden) << "the force-out ran";
+    EXPECT_TRUE(refused->isDead()) << "the refused seeker fell";
+    EXPECT_EQ(f.counter().FRONT_STATUS, FrontScene::notBUSY) << "the trap door has closed";
+    EXPECT_EQ(talks, 0) << "no counter talk after midnight";
+    EXPECT_EQ(seenAfterHide, 0) << "the hidden applicant never walks back in";
+    EXPECT_TRUE(holds(f.arrivals().waitingArray, *waiting)) << "the lists stay as they are";
+    EXPECT_FALSE(f.isStart()) << "the day ends";
+    EXPECT_EQ(f.TIMESTR, "24:00");
 }
 
 }  // namespace

@@ -85,8 +85,11 @@ class CounterTest : public ::testing::Test, public CustomerHost {
         const engine::SymbolLibrary& lib = m.library();
         floor = std::make_shared<engine::Clip>();
         h->stage->addChild(floor);
-        if (auto bg = m._bitmapMasta->getHaikeiImg(1))
-            floor->addChild(std::make_shared<engine::Bitmap>(bg));
+        if (auto bg = m._bitmapMasta->getHaikeiImg(1)) {
+            auto room = std::make_shared<engine::Bitmap>(bg);
+            room->y = -100;  // the room reaches into the bands of a taller screen
+            floor->addChild(room);
+        }
         hole = lib.createAs<Pitfall>("Pitfall");
         ASSERT_TRUE(hole);
         hole->x = 146;

@@ -201,3 +201,58 @@ TEST_F(CounterTest, TheBoxShowsTheUnroundedBoostedFeeTheJudgementRoundsDown) {
         h->step(80);
     }
 }
+
+// In the row a card is drawn at 0.46: its texts there are the large-type face, at least 12.5
+// pixels high on the screen (the full layout's would be 8 to 10), and every company's texts fit
+// their boxes. The zoomed card shows the full layout from the moment it starts to grow, and the
+// large type again once it is back.
+TEST_F(CounterTest, TheRowShowsLargeTypeAndTheZoomedCardItsFullLayout) {
+    open(1, stockOf(3));
+    toChooser();
+    KyujinInterFace& k = chooser();
+    KyujinMC& card = *k.kyujin[0];
+    auto faceShows = [](const KyujinMC::Face& f) { return f.root && f.root->visible; };
+    const KyujinMC::Face& g = card.glance;
+    const engine::TextFieldPtr rowTexts[] = {g.advantage_txt, g.job_txt, g.pay_txt, g.detail_txt,
+                                             g.other_txt};
+    EXPECT_TRUE(faceShows(card.glance));
+    EXPECT_FALSE(faceShows(card.detail));
+    for (const auto& t : rowTexts) {
+        ASSERT_TRUE(t);
+        EXPECT_GE(t->format.size * KyujinInterFace::SMALL_SCALE, 12.5) << t->name;
+    }
+
+    // the success plate just under the card, in the chooser's units
+    const double plateTop = k.sucessMC[0]->getBounds(&k).y;
+    const Tables tables(h->main().textMasta);  // the game's own texts, not the fixture's
+    const std::string none = tables.getKigyouName(1 << 20);  // what a missing company reads
+    int companies = 0;
+    for (int company = 1; tables.getKigyouName(company) != none; ++company, ++companies) {
+        card.setData(tables, company, 1);
+        for (const auto& t : rowTexts) {
+            // a closing mark may hang past the box (its ink is in its left half)
+            EXPECT_LE(t->textWidth(), t->boxWidth + 0.5 * t->format.size)
+                << t->name << " of company " << company;
+            EXPECT_LE(t->textHeight(), t->boxHeight) << t->name << " of company " << company;
+        }
+        // stacked one under another, and all above the plate under the card
+        EXPECT_GE(g.detail_txt->y, g.pay_txt->y + g.pay_txt->textHeight());
+        EXPECT_GE(g.other_txt->y, g.detail_txt->y + g.detail_txt->textHeight());
+        EXPECT_LE((g.other_txt->y + g.other_txt->textHeight()) * card.scaleY + card.y, plateTop)
+            << "company " << company;
+        EXPECT_EQ(card.detail.pay_txt->text, tables.getKyuryo(company)) << "both faces filled";
+    }
+    EXPECT_GT(companies, 10);
+
+    tapCard(1);
+    EXPECT_TRUE(k.isZooming());
+    EXPECT_TRUE(faceShows(card.detail));
+    EXPECT_FALSE(faceShows(card.glance));
+    h->step(8);
+    tapCard(1);  // back to the row
+    EXPECT_TRUE(faceShows(card.detail)) << "the full layout while it shrinks";
+    h->step(8);
+    EXPECT_FALSE(k.isZooming());
+    EXPECT_TRUE(faceShows(card.glance));
+    EXPECT_FALSE(faceShows(card.detail));
+}

@@ -24,12 +24,6 @@
 
 namespace {
 
-GameHarness::Setup finishedTutorial() {
-    GameHarness::Setup s;
-    s.record["tutorialEndFlg"] = engine::Value(1);
-    return s;
-}
-
 // The whole game, brought to the office with a stock of its own choosing.
 class FrontDay : public ::testing::Test {
   protected:

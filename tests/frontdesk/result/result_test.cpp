@@ -85,6 +85,31 @@ TEST_F(ResultScreen, ARaidedDayIsAllArrestsWithNothingToShowAndRiskLevelOne) {
     EXPECT_FALSE(pop->_list[2]->visible);
 }
 
+// At rest the chains lie beneath their rows: nothing of them shows past a row's right edge.
+TEST_F(ResultScreen, TheDetailRowsChainsStayBeneathTheRowsAtRest) {
+    rs->setResult(123000 + 45000 + 1234000, 0, 0, kFive);
+    show();
+    h.step(kRevealFrames);
+    tapOn(a->shousai_btn);
+    h.step(40);
+    ASSERT_FALSE(pop->isOpening());
+
+    auto draw = [&] {
+        engine::OffscreenRenderer out(640, 960);
+        out.render(*h.stage);
+        return out.pixels();
+    };
+    engine::PixelBuffer with = draw();
+    for (auto& c : pop->chain) c->visible = false;
+    engine::PixelBuffer without = draw();
+    engine::Rect row = pop->_list[0]->find("_panel")->getBounds(nullptr);
+    int differ = 0;
+    for (int y = 0; y < 960; ++y)
+        for (int x = int(row.right()) + 1; x < 640; ++x)
+            if (with.argb[y * 640 + x] != without.argb[y * 640 + x]) ++differ;
+    EXPECT_EQ(differ, 0) << "chain points right of the rows";
+}
+
 TEST_F(ResultScreen, TheRiskIconShowsTheLevelAfterTheJudgement) {
     for (int risk : {0, 24, 25, 50, 75, 100}) {
         game->state.setRiskPoint(risk);
@@ -345,6 +370,9 @@ class ResultTall : public ResultScreen {
 TEST_F(ResultTall, BottomButtonsMoveDownByHalfTheExtraHeight) {
     rs->setResult(5000, 0, 0, kFive);
     show();
+    // the moment the total comes in, for a look (VELMORA_SHOTS)
+    ASSERT_TRUE(h.waitFor([&] { return a->totalMC->currentFrame() == 36; }, kRevealFrames));
+    screenshot("result_tall_total.png", 1136);
     h.step(kRevealFrames);
     ASSERT_EQ(h.main().displaynHeight, 1136);
     // As laid out, before any wiring.

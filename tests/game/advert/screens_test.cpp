@@ -65,3 +65,33 @@ TEST_F(AdvertScreens, WindowCardAndListWithThreeOrders) {
     h->step(8);
     shoot("advert_full_notice.png");
 }
+
+// The full-stock notice is a solid panel: what the window shows beneath it does not come
+// through. Drawn with the window and without it, the panel's inside is the same picture.
+TEST_F(AdvertScreens, TheFullStockNoticeHidesTheWindowBeneathIt) {
+    engine::ValueRecord r;
+    r["orderList"] = stockValue({{1, 5}, {2, 6}, {3, 7}, {4, 8}, {5, 9}, {6, 10}});
+    enter(r);
+    openSenden();
+    tap(senden->low_btn);
+    ASSERT_TRUE(senden->cantMC->visible);
+    h->step(20);  // at rest, fully shown
+    ASSERT_TRUE(senden->cantMC->visible);
+
+    auto draw = [&] {
+        engine::OffscreenRenderer out(640, 960);
+        out.render(*h->stage);
+        return out.pixels();
+    };
+    engine::PixelBuffer over = draw();
+    senden->_window->visible = false;
+    engine::PixelBuffer bare = draw();
+    senden->_window->visible = true;
+
+    engine::Rect box = senden->cantMC->find("_in._box")->getBounds(nullptr);
+    int differ = 0;
+    for (int y = int(box.y) + 6; y < int(box.bottom()) - 6; y += 2)
+        for (int x = int(box.x) + 12; x < int(box.right()) - 12; x += 2)
+            if (over.argb[y * 640 + x] != bare.argb[y * 640 + x]) ++differ;
+    EXPECT_EQ(differ, 0) << "points where the window shows through the notice";
+}

@@ -1,5 +1,8 @@
 #include "src/frontdesk/Arrivals.h"
+#include "src/frontdesk/Coin.h"
+#include "src/frontdesk/EffectClass.h"
 #include "src/frontdesk/FrontScene.h"
+#include "src/frontdesk/Vender.h"
 #include "src/shell/BitMapMasta.h"
 #include "tests/game/renovation/ShopFixture.h"
 
@@ -50,6 +53,18 @@ TEST_F(ShopTest, ARoomBoughtIsWhereTheNextDayIsSpent) {
     EXPECT_EQ(f.part<Arrivals>()->encountTable, tables().getEncount(2));
     EXPECT_NE(tables().getEncount(2), tables().getEncount(1)) << "the rooms differ in seekers";
     EXPECT_TRUE(h->shot("renovation_next_day.png"));
+
+    // Kicks on the vending machine until a coin drops, and a finger over it: room 2's coin.
+    f.arrivals().encountTable.clear();  // nobody walks in: the floor stays clear
+    ASSERT_TRUE(h->waitFor([&] { return !f._efMC->visible; }, 120)) << "the day's banner";
+    Vender& machine = *f.part<Vender>();
+    engine::Rect body = machine._body()->getBounds(nullptr);
+    for (int k = 0; k < 20 && machine.startedArray.empty(); ++k)
+        h->tap(engine::Point{body.x + body.w / 2, body.y + 40});
+    ASSERT_FALSE(machine.startedArray.empty()) << "a coin drops within 20 kicks";
+    std::shared_ptr<Coin> coin = machine.startedArray.front();
+    coin->_touch();
+    EXPECT_EQ(f.coin_val, coin->isBig() ? 5000 : 1000);
 }
 
 }  // namespace

@@ -141,6 +141,59 @@ TEST(GameScenePlay, TheMenuButtonTogglesThePanelAndClosingResumesAPausedDay) {
     EXPECT_FALSE(g.frontScene->isPause());
 }
 
+// The player's way out of the menu: the headers' menu button stays in reach above the
+// panel and closes it again, and so does a tap on the panel itself.
+TEST(GameScenePlay, TheMenuButtonOnTheStageOpensAndClosesThePanelInTheOfficeAndAtTheDesk) {
+    GameHarness::Setup setup;
+    setup.record["tutorialEndFlg"] = engine::Value(1);
+    setup.record["roulette_span"] = engine::Value(2);  // the start button goes straight in
+    GameHarness h(setup);
+    GameScene& g = *h.enterGame();
+    g.state.orderList = {{3, 4}};
+    const std::string office = "main.GameScene.officeScene.";
+    const std::string panel = "main.GameScene._setting._bg";
+    // Whether a press on the object's centre reaches it, not something drawn over it.
+    auto reachable = [&](const std::string& path) {
+        engine::Point at;
+        if (!h.centreOf(path, at)) return false;
+        const engine::DisplayObject* want = h.stage->find(path).get();
+        for (const engine::DisplayObject* o = h.app->input().hitTarget(at); o; o = o->parent())
+            if (o == want) return true;
+        return false;
+    };
+
+    ASSERT_TRUE(h.tap(office + "_header.setting_btn"));
+    EXPECT_TRUE(g.setting_pop->isStart());
+    EXPECT_TRUE(reachable(office + "_header.setting_btn")) << "the button stays in reach";
+    ASSERT_TRUE(h.tap(office + "_header.setting_btn"));
+    EXPECT_FALSE(g.setting_pop->isStart()) << "the button closes what it opened";
+    EXPECT_FALSE(g.setting_pop->visible);
+    ASSERT_TRUE(h.tap(office + "_header.setting_btn"));
+    ASSERT_TRUE(h.tap(panel));
+    EXPECT_FALSE(g.setting_pop->isStart()) << "a tap on the panel closes it";
+
+    ASSERT_TRUE(h.tap(office + "eigyou_btn")) << "the office answers its start button";
+    ASSERT_TRUE(h.waitFor([&] { return g.frontScene && g.frontScene->isStart(); }, 200));
+    FrontScene& f = *g.frontScene;
+    const std::string button = "main.GameScene.frontScene._header.setting_btn";
+    auto clock = [&] { return f.MINUTE * 100 + f.secCnt; };
+    for (const std::string& closer : {button, panel}) {
+        SCOPED_TRACE(closer);
+        ASSERT_TRUE(h.tap(button));
+        EXPECT_TRUE(g.setting_pop->isStart());
+        EXPECT_TRUE(f.isPause());
+        EXPECT_TRUE(reachable(button));
+        const int held = clock();
+        h.step(30);
+        EXPECT_EQ(clock(), held) << "the day waits while the menu is open";
+        ASSERT_TRUE(h.tap(closer));
+        EXPECT_FALSE(g.setting_pop->isStart());
+        EXPECT_FALSE(f.isPause());
+        h.step(30);
+        EXPECT_NE(clock(), held) << "the clock moves again";
+    }
+}
+
 TEST(GameScenePlay, TheInterstitialPausesAndResumesAStartedDay) {
     GameHarness h;
     GameScene& g = enterGame(h);

@@ -165,10 +165,12 @@ TEST(PictureAssets, SizesTheScreensRelyOn) {
         engine::PicturePtr p = lib.find(n);
         return p ? std::pair<double, double>{p->width, p->height} : std::pair<double, double>{};
     };
-    // The front-desk background fills the stage; the register's page is 320 wide, which
-    // centres the data page on the screen.
-    for (int r = 1; r <= 6; ++r) EXPECT_EQ(size("Haikei_" + std::to_string(r)).first, 640);
-    EXPECT_EQ(size("Haikei_1").second, 960);
+    // The front-desk background fills the stage and 100 more above and below it (the bands of
+    // a taller screen); the register's page is 320 wide, which centres the data page.
+    for (int r = 1; r <= 6; ++r)
+        EXPECT_EQ(size("Haikei_" + std::to_string(r)), (std::pair<double, double>{640, 1160}));
+    for (const char* full : {"title_bg", "mv_street", "office_bg"})
+        EXPECT_EQ(size(full), (std::pair<double, double>{640, 1160})) << full;
     EXPECT_EQ(size("CL_0").first, 320);
     // The duel's cards share one size, the back included.
     const auto card = size("Card_0");

@@ -1,0 +1,136 @@
+#include "engine/desktop/HiddenItems.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <optional>
+#include <vector>
+
+namespace engine {
+
+namespace {
+
+// Whole output pixels [x0, x1) x [y0, y1).
+struct PixelBox {
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    bool empty() const { return x0 >= x1 || y0 >= y1; }
+    bool inside(const PixelBox& o) const {
+        return x0 >= o.x0 && y0 >= o.y0 && x1 <= o.x1 && y1 <= o.y1;
+    }
+    PixelBox intersected(const PixelBox& o) const {
+        return {std::max(x0, o.x0), std::max(y0, o.y0), std::min(x1, o.x1), std::min(y1, o.y1)};
+    }
+};
+
+int clampInt(double v) {
+    constexpr double lim = 1 << 28;
+    return static_cast<int>(std::clamp(v, -lim, lim));
+}
+
+// Every pixel the rectangle touches.
+PixelBox outer(const Rect& r) {
+    return {clampInt(std::floor(r.x)), clampInt(std::floor(r.y)), clampInt(std::ceil(r.right())),
+            clampInt(std::ceil(r.bottom()))};
+}
+
+// Only pixels wholly inside the rectangle (their centres are inside whatever the fill rule).
+PixelBox inner(const Rect& r) {
+    return {clampInt(std::ceil(r.x)), clampInt(std::ceil(r.y)), clampInt(std::floor(r.right())),
+            clampInt(std::floor(r.bottom()))};
+}
+
+bool upright(const DrawItem& item) {
+    const auto& m = item.transform.m;
+    return m[0][1] == 0 && m[1][0] == 0 && m[0][0] > 0 && m[1][1] > 0;
+}
+
+// The item's own rectangle (strokes and mitres included, generously), or none when it is
+// not judged.
+std::optional<Rect> ownArea(const DrawItem& item) {
+    if (item.projected) return std::nullopt;
+    if (item.kind == DrawItem::Kind::Picture) {
+        const Picture& p = *item.bitmap->picture;
+        return Rect{0, 0, p.width, p.height};
+    }
+    if (item.kind != DrawItem::Kind::Shape) return std::nullopt;
+    double stroke = 0;
+    for (const Shape::Item& it : item.shape->items)
+        if ((it.stroke >> 24) != 0) stroke = std::max(stroke, it.strokeWidth);
+    Rect b = item.shape->contentBounds();
+    if (b.empty()) return std::nullopt;
+    double m = stroke > 0 ? 2 * stroke : 0;  // mitred corners reach past half the stroke
+    return Rect{b.x - m, b.y - m, b.w + 2 * m, b.h + 2 * m};
+}
+
+// The output rectangle of an area of the item's own space (the bounding box when turned).
+Rect onOutput(const DrawItem& item, const Rect& a, const Viewport& vp) {
+    double l = std::numeric_limits<double>::max(), t = l, r = -l, b = -l;
+    for (Point p : {Point{a.x, a.y}, Point{a.right(), a.y}, Point{a.right(), a.bottom()},
+                    Point{a.x, a.bottom()}}) {
+        Point3 w = item.transform.apply(p);
+        Point q = vp.stageToPixel(Point{w.x, w.y});
+        l = std::min(l, q.x);
+        t = std::min(t, q.y);
+        r = std::max(r, q.x);
+        b = std::max(b, q.y);
+    }
+    return {l, t, r - l, b - t};
+}
+
+// The area an opaque item paints solid, in its own space, or none.
+std::optional<Rect> solidArea(const DrawItem& item, const OpaquePicture& opaquePicture) {
+    if (item.projected || !upright(item) || item.alpha < 1) return std::nullopt;
+    if (item.kind == DrawItem::Kind::Picture) {
+        if (!opaquePicture || !opaquePicture(item)) return std::nullopt;
+        const Picture& p = *item.bitmap->picture;
+        return Rect{0, 0, p.width, p.height};
+    }
+    if (item.kind != DrawItem::Kind::Shape || item.shape->items.size() != 1) return std::nullopt;
+    const Shape::Item& it = item.shape->items.front();
+    if (it.kind != Shape::Kind::Rect || (it.fill >> 24) != 255 || it.box.empty())
+        return std::nullopt;
+    return it.box;
+}
+
+}  // namespace
+
+void skipHidden(DrawList& list, const Viewport& vp, const OpaquePicture& opaquePicture) {
+    const PixelBox screen{0, 0, vp.outputWidth, vp.outputHeight};
+    // The few largest solid boxes drawn after the item being judged.
+    constexpr size_t kMostCovers = 8;
+    std::vector<PixelBox> covers;
+    auto area = [](const PixelBox& b) { return double(b.x1 - b.x0) * (b.y1 - b.y0); };
+    for (auto it = list.items.rbegin(); it != list.items.rend(); ++it) {
+        DrawItem& item = *it;
+        std::optional<Rect> own = ownArea(item);
+        if (!own) continue;
+        PixelBox shown = outer(onOutput(item, *own, vp)).intersected(screen);
+        PixelBox clip = screen;
+        if (item.clipped) clip = outer(vp.stageToPixel(item.clip)).intersected(screen);
+        shown = shown.intersected(clip);
+        if (shown.empty()) {
+            item.hidden = true;
+            ++list.skipped.outside;
+            continue;
+        }
+        if (std::any_of(covers.begin(), covers.end(),
+                        [&](const PixelBox& c) { return shown.inside(c); })) {
+            item.hidden = true;
+            ++list.skipped.covered;
+            continue;
+        }
+        std::optional<Rect> solid = solidArea(item, opaquePicture);
+        if (!solid) continue;
+        PixelBox box = inner(onOutput(item, *solid, vp)).intersected(clip);
+        if (box.empty()) continue;
+        if (covers.size() < kMostCovers) {
+            covers.push_back(box);
+        } else {
+            auto smallest = std::min_element(covers.begin(), covers.end(),
+                                             [&](auto& a, auto& b) { return area(a) < area(b); });
+            if (area(*smallest) < area(box)) *smallest = box;
+        }
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/desktop/DrawList.h"
+#include "engine/desktop/Viewport.h"
+
+namespace engine {
+
+// Whether a picture item is known to paint every pixel of its rectangle opaque (its raster
+// has no transparent pixel). Shapes are judged from their items.
+using OpaquePicture = std::function<bool(const DrawItem&)>;
+
+// Marks the items of the list that cannot be seen and counts them in list.skipped: items
+// wholly outside the output (or their clip), and items wholly under an upright opaque
+// rectangle drawn after them (a one-rectangle shape with an opaque fill, or a picture
+// opaquePicture vouches for, at full alpha). Only flat pictures and shapes are judged; text
+// and anything under the 3D projection is always drawn.
+void skipHidden(DrawList& list, const Viewport& viewport, const OpaquePicture& opaquePicture);
+
+}  // namespace engine

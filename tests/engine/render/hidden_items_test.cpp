@@ -1,0 +1,189 @@
+#include <gtest/gtest.h>
+
+#include "engine/desktop/DrawList.h"
+#include "engine/desktop/HiddenItems.h"
+#include "engine/desktop/Offscreen.h"
+#include "engine/desktop/Renderer.h"
+#include "engine/display/Bitmap.h"
+#include "engine/display/Shape.h"
+#include "engine/display/Stage.h"
+
+using namespace engine;
+
+namespace {
+
+std::shared_ptr<Shape> rect(Rect r, Color fill) {
+    auto s = std::make_shared<Shape>();
+    s->addRect(r, fill);
+    return s;
+}
+
+PicturePtr solidPicture(int w, int h, uint32_t argb) {
+    auto px = std::make_shared<PixelBuffer>();
+    px->width = w;
+    px->height = h;
+    px->argb.assign(size_t(w) * h, argb);
+    return Picture::fromPixels("solid", px);
+}
+
+bool hidden(const DrawList& l, const DisplayObject* o) {
+    for (const DrawItem& i : l.items)
+        if (i.object.get() == o) return i.hidden;
+    ADD_FAILURE() << "not in the list";
+    return false;
+}
+
+}  // namespace
+
+// Items wholly off the output or their clip are skipped; touching it by a pixel is enough to
+// be drawn.
+TEST(HiddenItems, WhollyOutsideTheOutputOrTheClipIsSkipped) {
+    struct Case {
+        const char* what;
+        Rect box;
+        bool clipped;
+        bool hidden;
+    } cases[] = {
+        {"on the screen", {100, 100, 50, 50}, false, false},
+        {"left of it", {-80, 100, 50, 50}, false, true},
+        {"below it", {100, 960, 50, 50}, false, true},
+        {"its last pixel row on it", {100, 959.5, 50, 50}, false, false},
+        {"across the edge", {-40, 100, 50, 50}, false, false},
+        {"outside its mask", {300, 300, 50, 50}, true, true},
+        {"inside its mask", {10, 10, 50, 50}, true, false},
+    };
+    for (const Case& c : cases) {
+        auto stage = std::make_shared<Stage>();
+        auto s = rect(c.box, 0x80FF0000);
+        stage->addChild(s);
+        auto mask = rect({0, 0, 100, 100}, 0xFFFFFFFF);
+        if (c.clipped) {
+            stage->addChild(mask);
+            s->mask = mask;
+        }
+        DrawList l = buildDrawList(*stage);
+        skipHidden(l, Viewport::fit(640, 960), nullptr);
+        EXPECT_EQ(hidden(l, s.get()), c.hidden) << c.what;
+        EXPECT_EQ(l.skipped.outside, c.hidden ? 1 : 0) << c.what;
+    }
+}
+
+// Only an upright, wholly opaque cover drawn later hides what lies wholly under it.
+TEST(HiddenItems, WhollyUnderAnOpaqueCoverDrawnLaterIsSkipped) {
+    struct Case {
+        const char* what;
+        Rect under;
+        Color coverFill;
+        double coverAlpha, coverRotation;
+        bool coverBelow;
+        bool hidden;
+    } cases[] = {
+        {"under an opaque cover", {20, 20, 50, 50}, 0xFFFFFFFF, 1, 0, false, true},
+        {"the cover's own edges", {10, 10, 100, 100}, 0xFFFFFFFF, 1, 0, false, true},
+        {"a pixel past the cover", {10, 10, 101, 100}, 0xFFFFFFFF, 1, 0, false, false},
+        {"under a see-through fill", {20, 20, 50, 50}, 0xFEFFFFFF, 1, 0, false, false},
+        {"under a faded cover", {20, 20, 50, 50}, 0xFFFFFFFF, 0.99, 0, false, false},
+        {"under a turned cover", {50, 50, 10, 10}, 0xFFFFFFFF, 1, 10, false, false},
+        {"over the cover", {20, 20, 50, 50}, 0xFFFFFFFF, 1, 0, true, false},
+    };
+    for (const Case& c : cases) {
+        auto stage = std::make_shared<Stage>();
+        auto under = rect(c.under, 0xFF00FF00);
+        auto cover = rect({10, 10, 100, 100}, c.coverFill);
+        cover->alpha = c.coverAlpha;
+        cover->rotation = c.coverRotation;
+        stage->addChild(c.coverBelow ? cover : under);
+        stage->addChild(c.coverBelow ? under : cover);
+        DrawList l = buildDrawList(*stage);
+        skipHidden(l, Viewport::fit(640, 960), nullptr);
+        EXPECT_EQ(hidden(l, under.get()), c.hidden) << c.what;
+        EXPECT_EQ(l.skipped.covered, c.hidden ? 1 : 0) << c.what;
+    }
+}
+
+// A cover on fractional pixels hides only what lies within its whole pixels; on a scaled
+// output the cover is judged in output pixels.
+TEST(HiddenItems, FractionalCoversHideOnlyTheirWholePixels) {
+    struct Case {
+        Rect under;
+        int outW, outH;
+        bool hidden;
+    } cases[] = {
+        {{11, 11, 89, 89}, 640, 960, true},      // within [10.5, 100.5): pixels 11..99
+        {{10, 11, 90, 89}, 640, 960, false},     // pixel 10 is half covered
+        {{11, 11, 89.6, 89}, 640, 960, false},   // reaches into pixel 100
+        {{11, 11, 89, 89}, 1280, 1920, true},    // pixels 22..199 of [21, 201)
+        {{10.5, 11, 90, 89}, 1280, 1920, true},  // pixel 21 is wholly covered there
+    };
+    for (const Case& c : cases) {
+        auto stage = std::make_shared<Stage>();
+        auto under = rect(c.under, 0xFF00FF00);
+        stage->addChild(under);
+        stage->addChild(rect({10.5, 10.5, 90, 90}, 0xFFFFFFFF));
+        DrawList l = buildDrawList(*stage);
+        skipHidden(l, Viewport::fit(c.outW, c.outH), nullptr);
+        EXPECT_EQ(hidden(l, under.get()), c.hidden)
+            << c.under.x << "," << c.under.w << " at " << c.outW;
+    }
+}
+
+// A picture covers only when it is vouched opaque; a faded one never does.
+TEST(HiddenItems, PicturesCoverWhenKnownOpaque) {
+    for (bool opaque : {true, false}) {
+        for (double alpha : {1.0, 0.5}) {
+            auto stage = std::make_shared<Stage>();
+            auto under = rect({20, 20, 40, 40}, 0xFF00FF00);
+            auto pic = std::make_shared<Bitmap>(solidPicture(100, 100, 0xFF0000FF));
+            pic->alpha = alpha;
+            stage->addChild(under);
+            stage->addChild(pic);
+            DrawList l = buildDrawList(*stage);
+            skipHidden(l, Viewport::fit(640, 960), [&](const DrawItem&) { return opaque; });
+            EXPECT_EQ(hidden(l, under.get()), opaque && alpha == 1)
+                << (opaque ? "opaque" : "not opaque") << " at alpha " << alpha;
+        }
+    }
+}
+
+TEST(HiddenItems, ItemsTooFaintToChangeAPixelAreLeftOutAndCounted) {
+    auto stage = std::make_shared<Stage>();
+    auto faint = rect({0, 0, 10, 10}, 0xFFFFFFFF);
+    faint->alpha = 0.001;  // its alpha byte is 0
+    auto light = rect({0, 0, 10, 10}, 0xFFFFFFFF);
+    light->alpha = 0.003;  // 1 of 255
+    stage->addChild(faint);
+    stage->addChild(light);
+    DrawList l = buildDrawList(*stage);
+    ASSERT_EQ(l.items.size(), 1u);
+    EXPECT_EQ(l.items[0].object.get(), light.get());
+    EXPECT_EQ(l.skipped.transparent, 1);
+}
+
+// Drawn, the skipping shows nothing different: a picture is known opaque once it has been
+// drawn, so the second frame skips what is under it and gives the same pixels.
+TEST(HiddenItems, TheRendererSkipsUnderAnOpaquePictureWithTheSamePixels) {
+    auto stage = std::make_shared<Stage>();
+    for (int i = 0; i < 5; ++i) {
+        auto s = rect({40.0 + i * 20, 40, 30, 30}, 0xFF00FF00 + i);
+        stage->addChild(s);
+    }
+    auto cover = std::make_shared<Bitmap>(solidPicture(200, 100, 0xFF336699));
+    cover->x = 30.5;
+    cover->y = 30;
+    stage->addChild(cover);
+    auto over = rect({60, 60, 20, 20}, 0x80FF0000);  // drawn after the cover: always drawn
+    stage->addChild(over);
+    auto see = std::make_shared<Bitmap>(solidPicture(50, 50, 0x80FFFFFF));  // not opaque
+    see->x = 300;
+    stage->addChild(see);
+    stage->addChild(rect({310, 10, 20, 20}, 0xFF0000FF));  // over the see-through one
+
+    OffscreenRenderer r(640, 960);
+    r.render(*stage);
+    PixelBuffer first = r.pixels();
+    EXPECT_EQ(r.renderer().lastFrame().skipped.covered, 0);  // not known opaque yet
+    r.render(*stage);
+    EXPECT_EQ(r.renderer().lastFrame().skipped.covered, 5);
+    EXPECT_EQ(r.renderer().lastFrame().drawn, 4);
+    EXPECT_EQ(r.pixels().argb, first.argb);
+}
