@@ -56,6 +56,10 @@ void Container3D::_init(Kaisou_pop& shop) {
     sortDepth();
 }
 
+void Container3D::_remove() {
+    subs_.reset();
+}
+
 bool Container3D::isTweening() const {
     return (rotationL && rotationL->isPlaying()) || (rotationR && rotationR->isPlaying());
 }

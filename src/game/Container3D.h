@@ -32,6 +32,8 @@ class Container3D : public engine::Clip {
     void _prev(int animated = 1);
     void _next(int animated = 1);
     void _reload();
+    // Its shop is going: the depth order and the turn's completion let go.
+    void _remove();
     bool isTweening() const;
     bool getTargetIsMeet() const;
     int selectNo() const;

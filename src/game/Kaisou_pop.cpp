@@ -126,6 +126,10 @@ void Kaisou_pop::changeRoomSkin(int room) {
     }
 }
 
+void Kaisou_pop::_remove() {
+    if (_container) _container->_remove();
+}
+
 void Kaisou_pop::kaisouSE() {
     services().sound.kaisouSE();
 }

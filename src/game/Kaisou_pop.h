@@ -28,6 +28,8 @@ class Kaisou_pop : public Popup {
     void buyRoom(int room);
     void changeRoomSkin(int room);
     void kaisouSE();  // the completion's frame 13
+    // The office is going: the carousel's frame handler lets go with the shop's listeners.
+    void _remove();
 
     GameState& state() const { return *office_.state; }
     // The requirement text with "AAAA" for the repaid total.

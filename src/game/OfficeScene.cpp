@@ -150,7 +150,9 @@ void OfficeScene::_init(GameState& gameState, Main& m, GameLinks gameLinks) {
     }
     if (auto shop = findAs<Kaisou_pop>("kaisou_pop")) {
         shop->_init(advert);
-        dialogs_.add("kaisou_pop", shop, [](Popup& p) { static_cast<Kaisou_pop&>(p)._start(); });
+        dialogs_.add(
+            "kaisou_pop", shop, [](Popup& p) { static_cast<Kaisou_pop&>(p)._start(); },
+            [](Popup& p) { static_cast<Kaisou_pop&>(p)._remove(); });
     }
     if (auto senden = findAs<Senden_pop>("senden_pop")) {
         senden->_init(advert);
@@ -256,8 +258,8 @@ void OfficeScene::_remove() {
         cursorTw->clearOnComplete();
         if (cursorTw->isPlaying()) cursorTw->stop();
     }
-    // A dialog with more to stop than its subscriptions (the roulette, the repayment call,
-    // the review prompt) registers its _remove with the table.
+    // A dialog with more to stop than its subscriptions (the roulette, the renovation shop's
+    // carousel, the repayment call, the review prompt) registers its _remove with the table.
     dialogs_.removeAll();
 }
 

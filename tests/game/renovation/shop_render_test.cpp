@@ -14,6 +14,8 @@ TEST_F(ShopTest, TheCarouselMidTurnDrawsOverTheWholeScreen) {
         s.screenHeight = height;
         s.record["tutorialEndFlg"] = 1;
         s.record["dayCnt"] = 3;
+        shop = nullptr;  // the last screen's objects go before its game
+        carousel = nullptr;
         h = std::make_unique<GameHarness>(s);
         ASSERT_TRUE(h->waitLoaded());
         h->main().toGame();

@@ -24,6 +24,8 @@ class RouletteTest : public ::testing::Test {
         s.record["dayCnt"] = 3;
         s.record["money"] = 100000;
         s.record["orderList"] = engine::ValueList{GameState::intPair(1, 3)};
+        roulette = nullptr;  // a second game in one test: the last one's objects go first
+        result = nullptr;
         h = std::make_unique<GameHarness>(s);
         ASSERT_TRUE(h->waitLoaded());
         h->main().toGame();
