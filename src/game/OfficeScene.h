@@ -18,6 +18,8 @@
 #include "src/game/GameState.h"
 
 class Main;
+class Warning_pop;
+class Review_pop;
 struct Services;
 namespace engine {
 class KeyValueRecord;
@@ -58,9 +60,9 @@ class OfficeScene : public engine::Clip {
     bool check_tutorial(const std::string& frameString, std::function<void()> endFunc = {});
     void tutorial_end();
     void toFront(int boostRank = 0);
-    // The way into the day once the start button is pressed: the roulette when it is due,
-    // else the front desk with boost 0 (also the no-openings warning's yes).
-    void startDayOrRoulette();
+    // The way into the day: the roulette when it is due, else the front desk with boost 0
+    // (the start button, and the no-openings warning's yes).
+    void rouletteOrDay();
     // Opens an office dialog by its layout name; false when none is registered under it.
     bool openDialog(const std::string& name);
     // The office's one way to spend: takes the money (no check), rings and shows the bills.
@@ -82,6 +84,8 @@ class OfficeScene : public engine::Clip {
     bool rouletteFlg = true;
     std::shared_ptr<engine::PropertyTween> cursorTw;
     engine::DisplayPtr kenkin_pop;
+    std::shared_ptr<Warning_pop> warning_pop;
+    std::shared_ptr<Review_pop> review_pop;  // made at most once per visit
     engine::DisplayPtr stock_pop;
     int risk_point = 0;
     std::shared_ptr<OfficeTutorial> tutorial_pop;
@@ -127,6 +131,7 @@ class OfficeScene : public engine::Clip {
     void pushEigyou(engine::InputEvent& e);
     void pushSound(engine::InputEvent& e);
     void setDimmed(const engine::DisplayPtr& obj, bool dim);
+    void offerReview();
 
     engine::TextFieldPtr day_txt, debt_txt, money_txt, flash_txt;
     std::shared_ptr<engine::Clip> gauge, hyokaIcon, warnMC, flashMC, billEffect;

@@ -5,6 +5,7 @@
 #include "src/common/MyUtil.h"
 #include "src/frontdesk/FrontScene.h"
 #include "src/game/OfficeScene.h"
+#include "src/game/Warning_pop.h"
 #include "src/shell/GameScene.h"
 #include "src/shell/SaveData.h"
 #include "support/GameHarness.h"
@@ -235,12 +236,15 @@ TEST_F(OfficeTest, AStockWithoutOpeningsStillLeadsIntoADayWithBoostZero) {
     h.audio->clearEvents();
     tapOn(office().eigyou_btn);
     EXPECT_EQ(played("DoubleClickSound"), 1);
+    // The no-openings warning asks first; its yes starts the day.
+    ASSERT_TRUE(h.waitFor([&] { return office().warning_pop->yes_btn->visible; }, 10));
+    tapOn(office().warning_pop->yes_btn);
     ASSERT_TRUE(h.waitFor([&] { return bool(game().frontScene); }, 60));
     EXPECT_EQ(game().state.boostLv, 0);
     EXPECT_FALSE(game().officeScene);
 }
 
-// Until the no-openings warning asks, the start goes the way of its yes: the roulette when due.
+// The start button, and the no-openings warning's yes, open the roulette when it is due.
 TEST_F(OfficeTest, TheStartButtonOpensTheRouletteWhenItIsDueWithOrWithoutOpenings) {
     for (int openings : {0, 2}) {
         if (openings > 0) reopenOffice(false);
@@ -251,6 +255,11 @@ TEST_F(OfficeTest, TheStartButtonOpensTheRouletteWhenItIsDueWithOrWithoutOpening
         auto roulette = office().find("roulette_pop");
         ASSERT_TRUE(roulette);
         tapOn(office().eigyou_btn);
+        if (openings == 0) {
+            EXPECT_FALSE(roulette->visible) << "the warning asks first";
+            ASSERT_TRUE(h.waitFor([&] { return office().warning_pop->yes_btn->visible; }, 10));
+            tapOn(office().warning_pop->yes_btn);
+        }
         EXPECT_TRUE(roulette->visible) << openings;
         EXPECT_EQ(roulette->x, 0);
         h.step(20);

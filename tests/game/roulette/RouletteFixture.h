@@ -40,7 +40,7 @@ class RouletteTest : public ::testing::Test {
     // What the start button does when the roulette is due.
     void open() {
         ASSERT_TRUE(game->officeScene->rouletteFlg);
-        game->officeScene->startDayOrRoulette();
+        game->officeScene->rouletteOrDay();
         h->step();
     }
     void swipe(engine::Point from, engine::Point to) {
