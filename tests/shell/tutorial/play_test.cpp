@@ -86,8 +86,15 @@ TEST(TutorialPlay, ANewGameMeetsEachTopicWhereItsScreenComesUp) {
     ASSERT_TRUE(readTopic(h, *o->tutorial_pop));
     EXPECT_TRUE(o->tuto_eigyoOkFlg);
 
-    // The day: while a page shows the clock stands still.
+    // The first day's roulette shows its topic after its intro; the spin is the roulette's own
+    // tests' business, so the day starts straight after the topic.
     ASSERT_TRUE(tapOn(h, o->eigyou_btn));
+    ASSERT_TRUE(h.waitFor([&] { return shown(*o) == "roulette"; }, 200));
+    ASSERT_TRUE(readTopic(h, *o->tutorial_pop));
+    EXPECT_EQ(TutorialFlags::get(h.so(), 7), 1);
+
+    // The day: while a page shows the clock stands still.
+    game->toFront(0);
     ASSERT_TRUE(h.waitFor([&] { return game->frontScene && game->frontScene->isStart(); }, 200));
     FrontScene& f = *game->frontScene;
     ASSERT_TRUE(f.tutorial_pop);
@@ -168,24 +175,34 @@ TEST(TutorialPlay, APageCoversBothBandsOfATallScreen) {
     EXPECT_FALSE(game->setting_pop->isOpen());
 }
 
-// From the second day the slush-money window shows its topic when it opens.
-TEST(TutorialPlay, TheSlushWindowShowsItsTopicOnTheSecondDay) {
-    GameHarness::Setup s = newGame();
-    engine::ValueList flags(TutorialFlags::kLength, engine::Value(0));
-    for (int n : {1, 2, 11, 12, 14, 16}) flags[n] = engine::Value(1);
-    s.record["tutorial"] = engine::Value::list(flags);
-    s.record["dayCnt"] = engine::Value(2);
-    GameHarness h(s);
-    GameScene* game = h.enterGame();
-    ASSERT_NE(game, nullptr);
-    OfficeScene& o = *game->officeScene;
-    ASSERT_TRUE(menuOpen(h, o));
-    h.step(2);
-    EXPECT_EQ(shown(o), "");
-    ASSERT_TRUE(tapOn(h, o.kenkin_btn->find("_in")));
-    ASSERT_TRUE(h.waitFor([&] { return shown(o) == "kenkin"; }, 60));
-    ASSERT_TRUE(readTopic(h, *o.tutorial_pop));
-    EXPECT_EQ(TutorialFlags::get(h.so(), 6), 1);
+// From the second day the slush-money window and the renovation show their topics when they
+// open.
+TEST(TutorialPlay, TheSecondDaysWindowsShowTheirTopicsWhenTheyOpen) {
+    struct Case {
+        const char* topic;
+        int flag;
+        std::shared_ptr<engine::Clip> OfficeScene::*button;
+    };
+    for (const Case& c : {Case{"kenkin", 6, &OfficeScene::kenkin_btn},
+                          Case{"kaisou", 5, &OfficeScene::kaisou_btn}}) {
+        SCOPED_TRACE(c.topic);
+        GameHarness::Setup s = newGame();
+        engine::ValueList flags(TutorialFlags::kLength, engine::Value(0));
+        for (int n : {1, 2, 11, 12, 14, 16}) flags[n] = engine::Value(1);
+        s.record["tutorial"] = engine::Value::list(flags);
+        s.record["dayCnt"] = engine::Value(2);
+        GameHarness h(s);
+        GameScene* game = h.enterGame();
+        ASSERT_NE(game, nullptr);
+        OfficeScene& o = *game->officeScene;
+        ASSERT_TRUE(menuOpen(h, o));
+        h.step(2);
+        EXPECT_EQ(shown(o), "");
+        ASSERT_TRUE(tapOn(h, (o.*c.button)->find("_in")));
+        ASSERT_TRUE(h.waitFor([&] { return shown(o) == c.topic; }, 90));
+        ASSERT_TRUE(readTopic(h, *o.tutorial_pop));
+        EXPECT_EQ(TutorialFlags::get(h.so(), c.flag), 1);
+    }
 }
 
 }  // namespace
