@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/desktop/PerspectiveDraw.h"
 #include "engine/display/Container.h"
 #include "engine/display/Stage.h"
 
@@ -12,6 +13,7 @@ namespace {
 struct State {
     Affine3 transform;
     bool projected = false;
+    Projection projection;
     ColorTransform color;
     bool clipped = false;
     Rect clip;
@@ -37,6 +39,9 @@ struct Walker {
         State s;
         s.projected = parent.projected || o->is3D();
         s.transform = parent.transform * Affine3::of(*o);
+        s.projection = parent.projection;
+        if (auto* view = dynamic_cast<const PerspectiveView*>(o.get()))
+            s.projection = projectionOf(*view, s.transform);
         ColorTransform local = o->colorTransform;
         local.alphaMultiplier *= o->alpha;
         s.color = parent.color.concat(local);
@@ -62,6 +67,9 @@ struct Walker {
             item.kind = DrawItem::Kind::Picture;
             item.bitmap = b;
             item.smoothing = smoothing && b->smoothing;
+            if (b->singleSided && showsBack(s.transform, s.projected, s.projection,
+                                            b->picture->width, b->picture->height))
+                return;
         } else if (auto* sh = dynamic_cast<const Shape*>(o.get())) {
             if (sh->items.empty()) return;
             item.kind = DrawItem::Kind::Shape;
@@ -83,6 +91,7 @@ struct Walker {
         item.object = o;
         item.transform = s.transform;
         item.projected = s.projected;
+        item.projection = s.projection;
         item.color = s.color;
         item.clipped = s.clipped;
         item.clip = s.clip;
@@ -102,7 +111,9 @@ void buildDrawList(const DisplayObject& root, const Projection& projection, Draw
     // The root is walked through a shared pointer like its children.
     DisplayPtr self = std::const_pointer_cast<DisplayObject>(root.weak_from_this().lock());
     if (!self) self = DisplayPtr(DisplayPtr(), const_cast<DisplayObject*>(&root));
-    w.walk(self, State{}, true);
+    State start;
+    start.projection = projection;
+    w.walk(self, start, true);
 }
 
 DrawList buildDrawList(const DisplayObject& root, const Projection& projection) {

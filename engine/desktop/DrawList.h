@@ -22,6 +22,7 @@ struct DrawItem {
 
     Affine3 transform;       // own space -> root space (with depth)
     bool projected = false;  // itself or an ancestor has a z or a 3D rotation
+    Projection projection;   // the list's, or that of the nearest PerspectiveView above
     double alpha = 1;        // final opacity, colour transform included
     ColorTransform color;    // concatenated down the tree (its alpha is in `alpha`)
     bool clipped = false;
@@ -45,8 +46,9 @@ struct DrawList {
 // Walks a snapshot of the tree under root: hidden objects and objects used as masks are
 // skipped with their children, alpha and colour transforms multiply down, a mask clips its
 // subtree to the mask's bounds in root space. Items too transparent to change a pixel are left
-// out (and counted in skipped.transparent). A Stage
-// root with quality "low" turns smoothing off everywhere.
+// out (and counted in skipped.transparent). A Stage root with quality "low" turns smoothing off
+// everywhere. Below a PerspectiveView items take its projection; a single-sided picture that
+// shows its back is left out.
 DrawList buildDrawList(const DisplayObject& root, const Projection& projection = {});
 void buildDrawList(const DisplayObject& root, const Projection& projection, DrawList& out);
 

@@ -126,7 +126,7 @@ void skipHidden(DrawList& list, const Viewport& vp, const OpaquePicture& opaqueP
     auto area = [](const PixelBox& b) { return double(b.x1 - b.x0) * (b.y1 - b.y0); };
     for (auto it = list.items.rbegin(); it != list.items.rend(); ++it) {
         DrawItem& item = *it;
-        if (edgeOn(item, list.projection, vp)) {
+        if (edgeOn(item, item.projection, vp)) {
             item.hidden = true;
             ++list.skipped.edgeOn;
             continue;

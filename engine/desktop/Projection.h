@@ -59,12 +59,17 @@ struct Affine3 {
 // along +z at the projection centre, focal length (stageWidth / 2) / tan(fieldOfView / 2)
 // from the z = 0 plane: a point at depth z is drawn at centre + (p - centre) * f / (f + z),
 // so z > 0 is farther away and smaller. About 528.27 units for the defaults.
+// A PerspectiveView sets its own centre and focal length for what it holds (`focal`).
 struct Projection {
     double fieldOfView = 62.410833;  // degrees
     Point centre{275, 200};          // stage units
     double stageWidth = 640;
+    double focal = 0;  // above 0: the focal length itself, the field of view unused
 
-    double focalLength() const { return (stageWidth / 2) / std::tan(fieldOfView * M_PI / 360.0); }
+    double focalLength() const {
+        if (focal > 0) return focal;
+        return (stageWidth / 2) / std::tan(fieldOfView * M_PI / 360.0);
+    }
     // Whether the point lies in front of the eye, so it can be drawn.
     bool visible(Point3 p) const { return focalLength() + p.z > 1e-3; }
     Point project(Point3 p) const {

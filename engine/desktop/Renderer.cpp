@@ -488,7 +488,7 @@ struct Renderer::Impl {
             if (item.hidden) continue;
             ++stats.drawn;
             setClip(item, vp);
-            const Projection& proj = list.projection;
+            const Projection& proj = item.projection;
             switch (item.kind) {
                 case DrawItem::Kind::Picture: {
                     const PicturePtr& pic = item.bitmap->picture;

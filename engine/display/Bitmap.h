@@ -14,6 +14,9 @@ class Bitmap : public DisplayObject {
 
     PicturePtr picture;
     bool smoothing = true;
+    // A single-sided picture is not drawn while its back is turned to the eye (mirrored, or
+    // turned more than a quarter about x or y), like one face of a card.
+    bool singleSided = false;
 
     Rect contentBounds() const override {
         if (!picture) return {};

@@ -2,6 +2,7 @@
 
 #include "engine/display/Bitmap.h"
 #include "engine/platform/Log.h"
+#include "src/frontdesk/FacePicture.h"
 #include "src/frontdesk/Service_pop.h"
 #include "src/game/TalkBox.h"
 #include "src/shell/BitMapMasta.h"
@@ -112,17 +113,7 @@ int CharTalk::workOutReply() const {
 }
 
 void CharTalk::showFace(int n) {
-    if (!faceContainer) return;
-    faceContainer->removeAllChildren();
-    engine::PicturePtr pic = faces_ && static_cast<size_t>(n) < faces_->size()
-                                 ? (*faces_)[static_cast<size_t>(n)]
-                                 : nullptr;
-    auto face = std::make_shared<engine::Bitmap>(pic);
-    if (pic) {
-        face->x = -pic->width / 2;
-        face->y = -pic->height / 2;
-    }
-    faceContainer->addChild(face);
+    if (faceContainer) showFacePicture(*faceContainer, faces_, n);
 }
 
 void CharTalk::_end() {

@@ -305,6 +305,11 @@ bool FrontScene::check_tutorial(const std::string& frameString, std::function<vo
     return true;
 }
 
+void FrontScene::call_tutorial(const std::string& frameString) {
+    // SEAM: with the tutorial part, its overlay's _call(frameString) when there is one.
+    (void)frameString;
+}
+
 void FrontScene::tutorial_end() {
     // SEAM: the tutorial part shows "vender" after "dayEnd".
     if (adStopFlg) {

@@ -116,6 +116,8 @@ class FrontScene : public engine::Clip, public CustomerHost {
     // The result's next-day button: back to the office (once).
     void toOffice();
     bool check_tutorial(const std::string& frameString, std::function<void()> endFunc = {});
+    // Shows a topic without the read test, when the front desk has its overlay.
+    void call_tutorial(const std::string& frameString);
     void tutorial_end();
 
     // The quota: false at 5 placements, with an empty stock or with no openings left; each

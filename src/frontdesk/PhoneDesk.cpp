@@ -21,6 +21,10 @@ void PhoneDesk::wired(FrontScene& scene) {
         owner.onSuceedGumbling = [this](int k) { onSuceedGumbling(k); };
         owner.phone_end = [this] { phone_end(); };
         owner.draw = [this](int lowest, int highest) { return drawn(lowest, highest); };
+        owner.check_tutorial = [&scene](const std::string& topic, std::function<void()> end) {
+            return scene.check_tutorial(topic, std::move(end));
+        };
+        owner.call_tutorial = [&scene](const std::string& topic) { scene.call_tutorial(topic); };
         telpop->_init(std::move(owner));
     }
     if (scene.phoneMC) {

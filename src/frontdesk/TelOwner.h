@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 
 class GameState;
 class Main;
@@ -18,4 +19,8 @@ struct TelOwner {
     std::function<void()> phone_end;
     // An integer from lowest to highest, both included (the event of a call).
     std::function<int(int lowest, int highest)> draw;
+    // The front desk's tutorial host, for the duel's topics: true when the topic is read or
+    // there is no overlay (empty: true); a topic shown without the read test.
+    std::function<bool(const std::string& topic, std::function<void()> endFunc)> check_tutorial;
+    std::function<void(const std::string& topic)> call_tutorial;
 };

@@ -209,6 +209,14 @@ void Tel_pop::runAfter() {
     if (auto step = std::exchange(afterStep_, nullptr)) step();
 }
 
+bool Tel_pop::check_tutorial(const std::string& topic, std::function<void()> endFunc) {
+    return !owner_.check_tutorial || owner_.check_tutorial(topic, std::move(endFunc));
+}
+
+void Tel_pop::call_tutorial(const std::string& topic) {
+    if (owner_.call_tutorial) owner_.call_tutorial(topic);
+}
+
 void Tel_pop::after_lose() {
     GameState* state = owner_.state;
     _end();

@@ -8,6 +8,7 @@
 #include "engine/display/Bitmap.h"
 #include "engine/display/TextField.h"
 #include "src/common/Popup.h"
+#include "src/frontdesk/DuelCaller.h"
 #include "src/frontdesk/EventLines.h"
 #include "src/frontdesk/TelOwner.h"
 
@@ -23,7 +24,7 @@ class KigyoTalkBox;
 // Placed in the front desk's layout as `telpop`; the phone's day part calls _init once, shows
 // the dialog at the origin and calls _start for each answered call. Every way a call ends
 // reports phone_end once.
-class Tel_pop : public Popup {
+class Tel_pop : public Popup, public DuelCaller {
   public:
     static constexpr double CALL_IN_SECONDS = 2;
     static constexpr double AFTER_DUEL_SECONDS = 1;
@@ -49,10 +50,13 @@ class Tel_pop : public Popup {
     // --- the duel screen's calls ---
     // The duel's closing talk was tapped: 1 s to black, where the duel closes and darkStep
     // runs, and 1 s back, after which afterStep runs (either may be empty). Each runs once.
-    void battleEndFadeOut(std::function<void()> afterStep, std::function<void()> darkStep);
-    void after_lose();         // dark step of a loss: the call ends, then 5 risk points
-    void after_win_standby();  // dark step of a win: the thank-you line
-    void after_win();          // after step of a win: the reward, then the thank-you talk
+    void battleEndFadeOut(std::function<void()> afterStep, std::function<void()> darkStep) override;
+    void after_lose() override;         // dark step of a loss: the call ends, then 5 risk points
+    void after_win_standby() override;  // dark step of a win: the thank-you line
+    void after_win() override;          // after step of a win: the reward, then the thank-you talk
+    // The duel's tutorial topics go to the front desk's host.
+    bool check_tutorial(const std::string& topic, std::function<void()> endFunc) override;
+    void call_tutorial(const std::string& topic) override;
 
     // The duel in highlow_pop; tests put a stand-in here. With none the seeker cannot be
     // called in (the call-in button stays hidden).

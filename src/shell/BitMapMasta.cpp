@@ -122,6 +122,15 @@ engine::PicturePtr BitMapMasta::getListImg(int page) {
     return cached(list_, page, "getListImg", "CL_");
 }
 
+engine::PicturePtr BitMapMasta::getCardImg(int value) {
+    return cached(card_, value, "getCardImg", "Card_");
+}
+
+engine::PicturePtr BitMapMasta::getCardBack() {
+    if (!cardBack_) cardBack_ = required("Reverse");
+    return cardBack_;
+}
+
 engine::PicturePtr BitMapMasta::getPhotoImg(int skin) {
     return cached(photo_, skin, "getPhotoImg", "Th_");
 }

@@ -25,6 +25,7 @@ class BitMapMasta {
     static constexpr int kRoomSlots = 10;
     static constexpr int kMaxRoom = 6;
     static constexpr int kMaxGenre = 3;
+    static constexpr int kCards = 14;  // card values 0 (the joker) to 13
 
     explicit BitMapMasta(PictureLookup lookup);
 
@@ -45,6 +46,8 @@ class BitMapMasta {
     PictureListPtr getFaces(int skin);           // "R_<skin>_1".."_3", positions 1 to 3
     PictureListPtr getBmp_FOWARD(int skin);      // "Fw_<skin>_1".."_2", positions 1 and 2
     PictureListPtr getBmp_BACK(int skin);        // "Bk_<skin>_1".."_2", positions 1 and 2
+    engine::PicturePtr getCardImg(int value);    // "Card_<value>", 0 (the joker) to 13
+    engine::PicturePtr getCardBack();            // "Reverse"
 
     // The picture number of a phone picture for a picture genre (1 to 3) and a rank letter.
     static int telephonePictureNo(int pictureGenre, const std::string& rank);
@@ -76,5 +79,7 @@ class BitMapMasta {
     Slots<kRoomSlots> haikei_, front_, chair_, room_;
     ListSlots<kRoomSlots> hole_;
     Slots<kMaxGenre + 1> gyoshu_;
+    Slots<kCards> card_;
+    engine::PicturePtr cardBack_;
     std::array<Slots<4>, kMaxGenre + 1> telephone_;  // [picture genre][picture number]
 };

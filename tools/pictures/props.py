@@ -258,6 +258,23 @@ def card_back():
     return s
 
 
+def duel_table():
+    """The card duel's felt table: the stage and 100 more above and below it, shown at y -100."""
+    s = Svg(640, 1160)
+    s.rect(0, 0, 640, 1160, "#0f3328", outline=False)
+    s.ellipse(320, 600, 480, 360, "#15443a", outline="#1e5a4b", width=2.4)
+    return s
+
+
+def duel_score_strip():
+    """The duel's strip of fourteen card slots, joker first; the values are texts laid over it."""
+    s = Svg(576, 64)
+    s.rect(1, 1, 574, 62, "#101c2e", rx=14, outline="#3c6e8c", width=0.8, opacity=0.75)
+    for i in range(14):
+        s.rect(10 + i * 40, 10, 32, 44, "#e8b33c" if i == 0 else "#f4f1e8", rx=6, width=0.8)
+    return s
+
+
 # --- own-app list -----------------------------------------------------------------------------
 
 
@@ -311,6 +328,8 @@ def all_props():
     for v in range(14):
         yield f"Card_{v}", card(v)
     yield "Reverse", card_back()
+    yield "highlow_felt", duel_table()
+    yield "highlow_strip", duel_score_strip()
     yield "wallHaikei", wall_background()
     yield "wallClose", wall_close()
     yield "wallHeaderJisha", wall_header()

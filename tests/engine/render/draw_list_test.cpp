@@ -6,17 +6,11 @@
 #include "engine/display/Shape.h"
 #include "engine/display/Stage.h"
 
+#include "tests/engine/render/SizedPicture.h"
+
 using namespace engine;
 
 namespace {
-
-PicturePtr picture(double w, double h) {
-    auto p = std::make_shared<Picture>();
-    p->name = "p";
-    p->width = w;
-    p->height = h;
-    return p;
-}
 
 const DrawItem* itemOf(const DrawList& l, const DisplayObject* o) {
     for (const DrawItem& i : l.items)
@@ -30,7 +24,7 @@ TEST(DrawList, AlphaAndColourMultiplyDownTheTree) {
     auto stage = std::make_shared<Stage>();
     auto outer = std::make_shared<Container>();
     auto inner = std::make_shared<Container>();
-    auto bmp = std::make_shared<Bitmap>(picture(10, 10));
+    auto bmp = std::make_shared<Bitmap>(sizedPicture(10, 10));
     stage->addChild(outer);
     outer->addChild(inner);
     inner->addChild(bmp);
@@ -57,8 +51,8 @@ TEST(DrawList, PositionsComposeAndOrderFollowsChildren) {
     box->x = 100;
     box->y = 50;
     box->scaleX = 2;
-    auto a = std::make_shared<Bitmap>(picture(10, 10));
-    auto b = std::make_shared<Bitmap>(picture(10, 10));
+    auto a = std::make_shared<Bitmap>(sizedPicture(10, 10));
+    auto b = std::make_shared<Bitmap>(sizedPicture(10, 10));
     a->x = 5;
     box->addChild(a);
     box->addChild(b);
@@ -79,11 +73,11 @@ TEST(DrawList, SkipsHiddenSubtreesTransparentItemsAndEmptyPictures) {
     auto stage = std::make_shared<Stage>();
     auto hidden = std::make_shared<Container>();
     hidden->visible = false;
-    hidden->addChild(std::make_shared<Bitmap>(picture(10, 10)));
-    auto clear = std::make_shared<Bitmap>(picture(10, 10));
+    hidden->addChild(std::make_shared<Bitmap>(sizedPicture(10, 10)));
+    auto clear = std::make_shared<Bitmap>(sizedPicture(10, 10));
     clear->alpha = 0;
     auto empty = std::make_shared<Bitmap>();
-    auto shown = std::make_shared<Bitmap>(picture(10, 10));
+    auto shown = std::make_shared<Bitmap>(sizedPicture(10, 10));
     for (auto o : std::vector<DisplayPtr>{hidden, clear, empty, shown}) stage->addChild(o);
 
     DrawList l = buildDrawList(*stage);
@@ -96,7 +90,7 @@ TEST(DrawList, MaskClipsToItsStageBoundsAndIsNotDrawn) {
     auto gauge = std::make_shared<Container>();
     gauge->x = 100;
     gauge->y = 200;
-    auto bar = std::make_shared<Bitmap>(picture(200, 20));
+    auto bar = std::make_shared<Bitmap>(sizedPicture(200, 20));
     auto masker = std::make_shared<Shape>();
     masker->addRect({0, 0, 100, 20}, 0xFFFFFFFF);
     gauge->addChild(bar);
@@ -120,9 +114,9 @@ TEST(DrawList, ThreeDMarksTheWholeSubtreeAndLowQualityTurnsSmoothingOff) {
     auto stage = std::make_shared<Stage>();
     auto card = std::make_shared<Container>();
     card->z = 100;
-    auto face = std::make_shared<Bitmap>(picture(10, 10));
+    auto face = std::make_shared<Bitmap>(sizedPicture(10, 10));
     card->addChild(face);
-    auto flat = std::make_shared<Bitmap>(picture(10, 10));
+    auto flat = std::make_shared<Bitmap>(sizedPicture(10, 10));
     stage->addChild(card);
     stage->addChild(flat);
     stage->quality = "low";

@@ -2,50 +2,11 @@
 // phone rings at 17:15, the call is answered and refused, and a later ring goes unanswered.
 #include "frontdesk/phone/PhoneFixture.h"
 #include "src/frontdesk/HeaderMC.h"
+#include "support/PlacementsDay.h"
 
 namespace {
 
-GameHarness::Setup dayAfterPlacements() {
-    GameHarness::Setup s;
-    s.seed = 4;
-    s.record["tutorialEndFlg"] = engine::Value(1);
-    s.record["dayCnt"] = engine::Value(2);
-    std::vector<engine::Value> pairs;
-    for (auto [seeker, company] : {std::pair{1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}})
-        pairs.push_back(GameState::intPair(seeker, company));
-    s.record["lendArray"] = engine::Value::list(std::move(pairs));
-    return s;
-}
-
-class PhonePlay : public ::testing::Test {
-  protected:
-    PhonePlay() : h(dayAfterPlacements()) {}
-
-    void SetUp() override {
-        game = h.enterGame();
-        ASSERT_NE(game, nullptr);
-        // A clerk refuses every seeker at the counter in the frame the talk opened, so the
-        // counter never holds the day.
-        clerk = h.main().scheduler().timers().create(0.001, 0, [this](engine::Timer&) {
-            FrontScene* f = game->frontScene.get();
-            if (!f || !f->service_pop || !f->service_pop->isServicing()) return;
-            f->service_pop->selectNo = Service_pop::DENIED;
-            f->service_pop->_end(0);
-        });
-        clerk->start();
-    }
-    void TearDown() override { clerk->stop(); }
-
-    void tap(const engine::DisplayPtr& obj) {
-        ASSERT_TRUE(obj && obj->visible);
-        engine::Rect b = obj->getBounds(nullptr);
-        h.tap(engine::Point{b.x + b.w / 2, b.y + b.h / 2});
-    }
-
-    GameHarness h;
-    GameScene* game = nullptr;
-    engine::TimerPtr clerk;
-};
+using PhonePlay = PlacementsDayTest;
 
 TEST_F(PhonePlay, TheRingIsAnsweredAndRefusedAndALaterOneGoesUnanswered) {
     FrontScene* f = openDay(h, *game, {{3, 4}, {7, 2}});
@@ -74,7 +35,7 @@ TEST_F(PhonePlay, TheRingIsAnsweredAndRefusedAndALaterOneGoesUnanswered) {
     EXPECT_EQ(tel.reward(), phone.getGumbleReward(first[1]));
     EXPECT_NE(tel.hosyu_txt->text.find(MyUtil::converYenString(double(tel.reward()))),
               std::string::npos);
-    EXPECT_FALSE(tel.yobidasu_btn->visible);  // until the duel is in the game
+    EXPECT_TRUE(tel.yobidasu_btn->visible);  // the seeker may be called in to the duel
     EXPECT_TRUE(h.shot("22-play-call.png"));
 
     const int risk = game->state.risk_point();

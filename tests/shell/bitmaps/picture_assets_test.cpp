@@ -44,7 +44,9 @@ std::vector<std::string> gameNames() {
     for (int p : {0, 1, 98, 99}) n.push_back("CL_" + s(p));
     for (int p : {0, 1, 2, 98, 99}) n.push_back("B_" + s(p));
     for (int v = 0; v <= 13; ++v) n.push_back("Card_" + s(v));
-    for (const char* p : {"Reverse", "wallHaikei", "wallClose", "wallHeaderJisha"}) n.push_back(p);
+    for (const char* p :
+         {"Reverse", "highlow_felt", "highlow_strip", "wallHaikei", "wallClose", "wallHeaderJisha"})
+        n.push_back(p);
     return n;
 }
 
@@ -169,7 +171,7 @@ TEST(PictureAssets, SizesTheScreensRelyOn) {
     // a taller screen); the register's page is 320 wide, which centres the data page.
     for (int r = 1; r <= 6; ++r)
         EXPECT_EQ(size("Haikei_" + std::to_string(r)), (std::pair<double, double>{640, 1160}));
-    for (const char* full : {"title_bg", "mv_street", "office_bg"})
+    for (const char* full : {"title_bg", "mv_street", "office_bg", "highlow_felt"})
         EXPECT_EQ(size(full), (std::pair<double, double>{640, 1160})) << full;
     EXPECT_EQ(size("CL_0").first, 320);
     // The duel's cards share one size, the back included.
