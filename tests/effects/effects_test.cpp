@@ -45,6 +45,19 @@ double minOf(const std::vector<double>& v) {
     return *std::min_element(v.begin(), v.end());
 }
 
+// The piece starts in the box x0..x1, y0..y1 from the effect's origin and ends its track
+// between fallLo and fallHi below its start.
+void expectStartAndFall(const MotionPiece& p, double x0, double x1, double y0, double y1,
+                        double fallLo, double fallHi) {
+    EXPECT_GE(p.start.x, x0);
+    EXPECT_LE(p.start.x, x1);
+    EXPECT_GE(p.start.y, y0);
+    EXPECT_LE(p.start.y, y1);
+    double fall = p.value(MotionChannel::Y, p.length);
+    EXPECT_GE(fall, fallLo);
+    EXPECT_LE(fall, fallHi);
+}
+
 struct MakeUp {
     const char* name;
     int frames;
@@ -124,13 +137,7 @@ TEST_F(EffectsTest, TheConfettiFlutterFallsAndFadesInItsForms) {
     engine::ClipPtr fx = make("Blizzard");
     for (const MotionPiece& p : piecesOf(*fx)) {
         SCOPED_TRACE(p.name);
-        EXPECT_GE(p.start.x, 111);
-        EXPECT_LE(p.start.x, 712);
-        EXPECT_GE(-p.start.y, 14);
-        EXPECT_LE(-p.start.y, 32);
-        auto y = track(p, MotionChannel::Y);
-        EXPECT_GE(y.back(), 530);
-        EXPECT_LE(y.back(), 704);
+        expectStartAndFall(p, 111, 712, -32, -14, 530, 704);
         auto x = track(p, MotionChannel::X);
         EXPECT_LE(std::max(maxOf(x), -minOf(x)), 210.5);
         auto rx = track(p, MotionChannel::RotationX);
@@ -170,13 +177,7 @@ TEST_F(EffectsTest, TheWadsTumbleWithoutTurningAboutYAndFadeInAndOut) {
     engine::ClipPtr fx = make("BillShowerMC");
     for (const MotionPiece& p : piecesOf(*fx)) {
         SCOPED_TRACE(p.name);
-        EXPECT_GE(p.start.x, -257);
-        EXPECT_LE(p.start.x, 195);
-        EXPECT_GE(-p.start.y, 336);
-        EXPECT_LE(-p.start.y, 583);
-        auto y = track(p, MotionChannel::Y);
-        EXPECT_GE(y.back(), 844);
-        EXPECT_LE(y.back(), 896);
+        expectStartAndFall(p, -257, 195, -583, -336, 844, 896);
         for (double x : track(p, MotionChannel::X)) {
             EXPECT_GE(p.start.x + x, -233);
             EXPECT_LE(p.start.x + x, 350);
@@ -206,18 +207,13 @@ TEST_F(EffectsTest, TheSpentBillsRiseFallOutwardsSpinThenFade) {
     double spin[3] = {0, 0, 0};
     for (const MotionPiece& p : pieces) {
         SCOPED_TRACE(p.name);
-        EXPECT_GE(p.start.x, -65);
-        EXPECT_LE(p.start.x, 46);
-        EXPECT_GE(p.start.y, 64);
-        EXPECT_LE(p.start.y, 95);
+        expectStartAndFall(p, -65, 46, 64, 95, 72, 86);
         auto y = track(p, MotionChannel::Y);
         auto top = std::min_element(y.begin(), y.end());
         EXPECT_GE(-*top, 17);
         EXPECT_LE(-*top, 24);
         int topAt = static_cast<int>(top - y.begin()) + 1;
         EXPECT_TRUE(topAt == 7 || topAt == 8) << topAt;
-        EXPECT_GE(y.back(), 72);
-        EXPECT_LE(y.back(), 86);
         outwards.push_back(track(p, MotionChannel::X).back());
         MotionChannel axes[] = {MotionChannel::RotationX, MotionChannel::RotationY,
                                 MotionChannel::RotationZ};
