@@ -27,7 +27,7 @@ class VelmoraGame : public Game {
         http.userAgent = product::userAgent();
         platform.http = std::make_unique<engine::CurlHttpClient>(platform.mainThread, http);
         if (platform.headless)
-            platform.audio = std::make_unique<engine::HeadlessAudio>(&platform.mainThread);
+            platform.audio = silentAudio(platform);
         else
             platform.audio = engine::openDesktopAudio(VELMORA_SOUND_DIR, platform.mainThread);
         if (platform.headless)
@@ -57,6 +57,16 @@ class VelmoraGame : public Game {
     engine::InputDispatcher* input() override { return app_ ? &app_->input() : nullptr; }
 
   private:
+    // Headless runs hear nothing and keep no record of what played; each sound ends after its
+    // length, as on a device, so a long run holds only what still plays.
+    static std::unique_ptr<engine::AudioService> silentAudio(engine::Platform& platform) {
+        auto audio = std::make_unique<engine::HeadlessAudio>(&platform.mainThread);
+        audio->setRecording(false);
+        if (platform.clock)
+            audio->endOnTime(*platform.clock, engine::HeadlessAudio::wavLengths(VELMORA_SOUND_DIR));
+        return audio;
+    }
+
     Options options_;
     std::unique_ptr<GameApp> app_;
 };

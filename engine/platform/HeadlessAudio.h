@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -9,11 +10,13 @@
 
 namespace engine {
 
+class Clock;
 class TaskQueue;
 
 // Audio with no device: keeps track of every playback as the real mixer would and records
-// what it was asked, for tests and the headless runner. Nothing ends by itself; finish()
-// ends a playback as if its sound had run out.
+// what it was asked, for tests and the headless runner. By default nothing ends by itself;
+// finish() ends a playback as if its sound had run out. With endOnTime(), a playback ends
+// once its length (times its repeats) has passed on the clock, as on a device.
 class HeadlessAudio : public AudioService {
   public:
     struct Event {
@@ -44,6 +47,15 @@ class HeadlessAudio : public AudioService {
     // Ends a playing sound as if it had run out: it stops playing and the end event follows.
     void finish(SoundHandle handle);
 
+    // Seconds one play of a sound lasts; a sound it cannot tell counts as 0 (over at once,
+    // as a sound the device cannot play).
+    using LengthOf = std::function<double(const std::string& name)>;
+    // From here on playbacks end by themselves on the clock. Needs the main-thread queue
+    // (the check for what is due runs there, once a frame while anything is timed).
+    void endOnTime(const Clock& clock, LengthOf lengthOf);
+    // The length of each sound read from <dir>/<name>.wav (16-bit PCM headers), kept per name.
+    static LengthOf wavLengths(std::string dir);
+
     // Only effective requests are recorded: a stop or volume change of a playback that has
     // ended (or of kNoSound) changes nothing and is not recorded.
     const std::vector<Event>& events() const { return events_; }
@@ -58,10 +70,16 @@ class HeadlessAudio : public AudioService {
 
   private:
     void record(Event e);
+    void scheduleCheck();
+    void endWhatIsDue();
 
     TaskQueue* mainThread_;
     SoundHandle next_ = 1;
     std::map<SoundHandle, Playback> playbacks_;
+    const Clock* clock_ = nullptr;
+    LengthOf lengthOf_;
+    std::map<SoundHandle, double> endsAt_;  // playing timed handles: the clock's seconds
+    bool checkPosted_ = false;
     std::vector<Event> events_;
     bool recording_ = true;
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);  // posted events check it

@@ -1,5 +1,6 @@
 #include "engine/platform/JsonFileStore.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -8,8 +9,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
-#include <fstream>
+#include <optional>
 #include <sstream>
+#include <vector>
 
 #include "engine/platform/Log.h"
 #include "engine/platform/ValueJson.h"
@@ -73,10 +75,71 @@ bool exists(const std::string& path) {
     return ::lstat(path.c_str(), &st) == 0;
 }
 
+// What a flush's temporary file is called: <name>.json.tmp- and the six letters mkostemp
+// puts in.
+constexpr char kTempMark[] = ".json.tmp-";
+constexpr size_t kTempSuffix = 6;
+
+bool isTempName(const std::string& file) {
+    size_t at = file.rfind(kTempMark);
+    return at != std::string::npos && at > 0 &&
+           file.size() == at + sizeof(kTempMark) - 1 + kTempSuffix;
+}
+
+// Reads a whole regular file. Opening never waits (a named pipe would block for good) and
+// anything but a regular file is refused.
+bool readRegularFile(const std::string& path, std::string& out, std::string& reason) {
+    int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        reason = "cannot open: " + errnoText();
+        return false;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        reason = "not a regular file";
+        ::close(fd);
+        return false;
+    }
+    out.clear();
+    char buf[65536];
+    for (;;) {
+        ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            reason = "read error: " + errnoText();
+            ::close(fd);
+            return false;
+        }
+        if (n == 0) break;
+        out.append(buf, static_cast<size_t>(n));
+    }
+    ::close(fd);
+    return true;
+}
+
 }  // namespace
 
 JsonFileStore::JsonFileStore(std::string dir) : dir_(std::move(dir)) {
     while (dir_.size() > 1 && dir_.back() == '/') dir_.pop_back();
+    removeLeftoverTemps();
+}
+
+// A run killed between writing a flush's temporary file and its rename leaves the file
+// behind; the record itself is whole either way, so the leftovers are only clutter.
+void JsonFileStore::removeLeftoverTemps() {
+    DIR* d = ::opendir(dir_.c_str());
+    if (!d) return;
+    std::vector<std::string> leftovers;
+    while (const dirent* e = ::readdir(d))
+        if (isTempName(e->d_name)) leftovers.emplace_back(e->d_name);
+    ::closedir(d);
+    for (const std::string& file : leftovers) {
+        const std::string path = dir_ + "/" + file;
+        struct stat st {};
+        if (::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
+        if (::unlink(path.c_str()) == 0)
+            log::info() << "removed \"" << path << "\", left by an interrupted save";
+    }
 }
 
 std::string JsonFileStore::defaultDir(const std::string& folder) {
@@ -114,26 +177,18 @@ std::string JsonFileStore::pathOf(const std::string& name) const {
 
 ValueRecord JsonFileStore::load(const std::string& name) {
     const std::string path = pathOf(name);
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        if (!exists(path)) return {};  // a fresh record
-    }
-    std::string reason;
+    if (!exists(path)) return {};  // a fresh record
+    std::string reason, text;
     std::optional<Value> parsed;
-    if (in) {
-        std::ostringstream text;
-        text << in.rdbuf();
-        if (in.bad()) {
-            reason = "read error";
-        } else {
-            parsed = valuejson::decode(text.str(), &reason);
-            if (parsed && !parsed->isRecord()) {
-                parsed.reset();
-                reason = "not a JSON object";
-            }
+    if (readRegularFile(path, text, reason)) {
+        if (text.size() > kLargeRecord)
+            complain("save record \"" + path + "\" is " + std::to_string(text.size()) +
+                     " bytes, more than a record should ever need");
+        parsed = valuejson::decode(text, &reason);
+        if (parsed && !parsed->isRecord()) {
+            parsed.reset();
+            reason = "not a JSON object";
         }
-    } else {
-        reason = "cannot open: " + errnoText();
     }
     if (parsed) return *parsed->asRecord();
 

@@ -14,9 +14,14 @@ namespace engine {
 // leaves either the old record or the new one, never a mix. A file that cannot be read or
 // parsed is moved aside to <name>.json.corrupt-<unix time> with a logged message and the
 // record starts empty; if it cannot be moved aside, flushes of that record are refused rather
-// than overwrite it.
+// than overwrite it. Only regular files are read: anything else in a record's place (a named
+// pipe, a directory) counts as unreadable. A record file over kLargeRecord bytes is reported.
+//
+// Opening the store removes the temporary files of flushes that never reached their rename.
 class JsonFileStore : public KeyValueStore {
   public:
+    static constexpr size_t kLargeRecord = 1 << 20;
+
     // The directory is created (with its parents) by prepareDir or at the first flush.
     explicit JsonFileStore(std::string dir);
 
@@ -41,6 +46,8 @@ class JsonFileStore : public KeyValueStore {
     bool save(const std::string& name, const ValueRecord& data) override;
 
   private:
+    void removeLeftoverTemps();
+
     std::string dir_;
     std::map<std::string, bool> blocked_;  // records whose unreadable file is still in place
 };

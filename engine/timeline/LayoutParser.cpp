@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <set>
 
+#include "engine/timeline/JsonNumberOverflow.h"
 #include "engine/timeline/LayoutError.h"
 
 namespace engine {
@@ -469,6 +470,34 @@ SymbolDef readSymbol(Reader& r, const json& j, const std::string& path) {
 
 }  // namespace
 
+namespace {
+
+// A number no double holds stops the JSON library before any symbol is read. Its place in the
+// text gives the field; the text read again with that number as 0 gives the symbol's name.
+[[noreturn]] void numberOverflow(std::string_view text, const std::string& file) {
+    auto bad = findJsonNumberOverflow(text);
+    if (!bad) throw LayoutError(file, "", "", "malformed JSON: a number out of range");
+    std::string message = "number " + bad->token + " is too big";
+    std::string symbol, field = bad->path;
+    const std::string head = "symbols[";
+    if (field.rfind(head, 0) == 0) {
+        size_t close = field.find(']');
+        size_t index = std::stoul(field.substr(head.size(), close - head.size()));
+        field = close + 2 <= field.size() ? field.substr(close + 2) : "";
+        std::string patched(text);
+        patched.replace(bad->offset, bad->token.size(), "0");
+        json root = json::parse(patched, nullptr, false);
+        if (root.is_object() && root.contains("symbols") && root["symbols"].is_array() &&
+            index < root["symbols"].size() && root["symbols"][index].is_object()) {
+            const json& name = root["symbols"][index].value("name", json());
+            if (name.is_string()) symbol = name.get<std::string>();
+        }
+    }
+    throw LayoutError(file, symbol, field, message);
+}
+
+}  // namespace
+
 std::vector<SymbolDef> parseLayout(std::string_view text, const std::string& file) {
     Reader r(file);
     json root;
@@ -476,6 +505,8 @@ std::vector<SymbolDef> parseLayout(std::string_view text, const std::string& fil
         root = json::parse(text.begin(), text.end());
     } catch (const json::parse_error& e) {
         throw LayoutError(file, "", "", std::string("malformed JSON: ") + e.what());
+    } catch (const json::out_of_range&) {
+        numberOverflow(text, file);
     }
     r.object(root, "");
     r.onlyKeys(root, {"symbols"}, {}, "");

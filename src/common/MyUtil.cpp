@@ -87,18 +87,15 @@ std::string MyUtil::converFixYenString(double amount) {
 }
 
 std::string MyUtil::split3degitNumber(int64_t n) {
-    std::string digits = std::to_string(n);
-    std::string sign;
-    if (!digits.empty() && digits[0] == '-') {
-        sign = "-";
-        digits.erase(0, 1);
+    const std::string digits = std::to_string(n);
+    const size_t first = n < 0 ? 1 : 0;  // past the sign
+    const size_t count = digits.size() - first;
+    std::string out(digits, 0, first);
+    for (size_t i = 0; i < count; ++i) {
+        if (i > 0 && (count - i) % 3 == 0) out += ',';
+        out += digits[first + i];
     }
-    std::string out;
-    for (size_t i = 0; i < digits.size(); ++i) {
-        if (i > 0 && (digits.size() - i) % 3 == 0) out += ',';
-        out += digits[i];
-    }
-    return sign + out;
+    return out;
 }
 
 std::string MyUtil::replaceFirst(std::string text, const std::string& token,

@@ -58,6 +58,7 @@ class GameState {
     static constexpr int RISK_MAX = 100;
     static constexpr double CLEAR_LINE = 1000000000.0;
     static constexpr int STOCK_MAX = 6;
+    static constexpr int ROOM_MAX = 6;  // rooms 1 to 6
 
     // Loads at once (nobody is subscribed yet, so nothing is raised). All three must outlive
     // the state.
@@ -95,8 +96,12 @@ class GameState {
     int rouletteSpan = 0;                     // [roulette_span]
     // The job-order stock in order of arrival; a copy of the record's, written at _save().
     std::vector<OrderEntry> orderList;  // [orderList]
-    // Companies seen, 0/1 by company number; a copy, written at _save().
+    // Companies seen, 0/1 by company number, one slot per number (companySlots()); a copy,
+    // written at _save().
     std::vector<int> kigyou_kaihou;  // [kigyou_kaihou]
+    size_t companySlots() const;
+    // Marks a company seen; true when it had not been (false too for a number without a slot).
+    bool markSeen(int company);
     // The record's own lists: a change through these is in the record at once.
     engine::Value::ListPtr char_kaihou;  // [char_kaihou] 0/1 by seeker number
     engine::Value::ListPtr room_kaihou;  // [room_kaihou] 0/1 by room number
@@ -118,8 +123,9 @@ class GameState {
     // kind 1 the low advert, 2 the high advert. Puts one drawn order into the stock and
     // answers that order alone (its own openings, not a merged total).
     OrderEntry getOrder(int kind);
-    void useStock(int position);      // one opening of that entry; nothing past the end / at 0
-    void _deleteStock(int position);  // removes the entry and saves; nothing past the end
+    void useStock(int position);        // one opening of that entry; nothing past the end / at 0
+    void _deleteStock(int position);    // removes the entry and saves; nothing past the end
+    bool isCompany(int company) const;  // 1 to the company table's last row
     bool getPersonalMatch(int seeker, int company) const;
     SeekerFit getFit(int seeker, int company) const;
     int getSeikouritsu(int seeker, int company) const;    // percent, 5..100

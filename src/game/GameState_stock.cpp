@@ -1,6 +1,8 @@
 // The job-order stock, the success rate and the day's judgement.
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 
 #include "engine/platform/KeyValueStore.h"
 #include "engine/platform/Log.h"
@@ -38,7 +40,9 @@ OrderEntry GameState::getOrder(int kind) {
     OrderEntry drawn{company, draw(5, 10)};
     for (OrderEntry& e : orderList) {
         if (e.kigyouNo == company) {
-            e.openings += drawn.openings;
+            // Merged openings stop at the top of an int rather than wrap.
+            e.openings = std::min(e.openings, std::numeric_limits<int>::max() - drawn.openings) +
+                         drawn.openings;
             return drawn;
         }
     }
@@ -56,6 +60,10 @@ void GameState::_deleteStock(int position) {
     if (position < 0 || position >= static_cast<int>(orderList.size())) return;
     orderList.erase(orderList.begin() + position);
     _save();
+}
+
+bool GameState::isCompany(int company) const {
+    return company >= 1 && company <= tables_.companyCount();
 }
 
 bool GameState::getPersonalMatch(int seeker, int company) const {
@@ -111,7 +119,7 @@ double GameState::boostedFee(double fee, int boostRank) {
 std::vector<DayResultRow> GameState::resultCalc(const std::vector<PlacementRecord>& records,
                                                 bool raided) {
     chukai = 0;
-    ++days_;
+    if (days_ < std::numeric_limits<int>::max()) ++days_;  // a counter stops at its top
     std::vector<DayResultRow> rows;
     for (const PlacementRecord& r : records) {
         std::string judge = getJudge(r.tableNo, r.kigyouNo);  // drawn even after a raid
@@ -120,7 +128,7 @@ std::vector<DayResultRow> GameState::resultCalc(const std::vector<PlacementRecor
         double fee = success ? boostedFee(getChukai(r.kigyouNo), boostLv) : 0;
         if (success) {
             chukai += fee;
-            ++totalChukai;
+            if (totalChukai < std::numeric_limits<int>::max()) ++totalChukai;
         }
         if (judge == "CRITICAL")
             risk_point_ -= 3;
@@ -134,7 +142,7 @@ std::vector<DayResultRow> GameState::resultCalc(const std::vector<PlacementRecor
     money_ += chukai;
     totalReward += chukai;
     saveTobrel(records);
-    --rouletteSpan;
+    if (rouletteSpan > std::numeric_limits<int>::min()) --rouletteSpan;
     _save();
     changed_.emit();
     return rows;

@@ -88,11 +88,8 @@ void Ichiran_pop::fillRow() {
                         MyUtil::converYenString(static_cast<double>(t.getHoushu(company))) + "円");
 
     // The NEW mark shows on the first order ever received from the company.
-    size_t k = static_cast<size_t>(company);
-    if (k >= game.kigyou_kaihou.size()) game.kigyou_kaihou.resize(k + 1, 0);
-    bool fresh = game.kigyou_kaihou[k] == 0;
+    bool fresh = game.markSeen(company);
     if (auto mark = row.find("newMC")) mark->visible = fresh;
-    if (fresh) game.kigyou_kaihou[k] = 1;
 
     order_card::setText(row, "name_txt", t.getKigyouName(company));
     order_card::setText(row, "naiyou_txt", t.getJobDetail(company));

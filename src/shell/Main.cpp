@@ -31,7 +31,11 @@ Main::Main(const engine::ClipContent& layout, MainServices services)
 
 Main::~Main() {
     // The scenes reach the shell while they are torn down: drop them while it is still whole,
-    // not later with the display children of the base class.
+    // not later with the display children of the base class. Each is removed first, as at a
+    // scene change, so it lets go of everything it holds however the run ended.
+    for (TopScene* scene :
+         {static_cast<TopScene*>(titleScene.get()), static_cast<TopScene*>(gameScene.get())})
+        if (scene) scene->_remove();
     preparing_.reset();
     titleScene.reset();
     gameScene.reset();
@@ -61,6 +65,7 @@ void Main::startUp() {
 
     // Switches from the record. pushNg is written back and flushed at once.
     if (so) {
+        SaveData::bound(*so);
         int32_t storedSound = SaveData::readSwitch(*so, "soundNg");
         pushNg = SaveData::readSwitch(*so, "pushNg");
         so->set("pushNg", pushNg);

@@ -42,8 +42,8 @@ const Default kDefaults[] = {
          flags[1] = Value(1);
          return Value::list(std::move(flags));
      }},
-    {"kigyou_kaihou", SaveData::Kind::List, [] { return zeros(51); }},
-    {"char_kaihou", SaveData::Kind::List, [] { return zeros(51); }},
+    {"kigyou_kaihou", SaveData::Kind::List, [] { return zeros(SaveData::kCompanySlots); }},
+    {"char_kaihou", SaveData::Kind::List, [] { return zeros(SaveData::kSeekerSlots); }},
     {"tutorialBookKigyouFlg", SaveData::Kind::Int, [] { return Value(0); }},
     {"tutorialBookKyakuFlg", SaveData::Kind::Int, [] { return Value(0); }},
     {"tutorialRouletteFlg", SaveData::Kind::Int, [] { return Value(0); }},

@@ -15,6 +15,10 @@ class SaveData {
   public:
     enum class Kind { Int, Number, List };
 
+    // Slots of the company and the seeker flag lists (numbers 1 to 50; slot 0 unused).
+    static constexpr size_t kCompanySlots = 51;
+    static constexpr size_t kSeekerSlots = 51;
+
     // The keys the shell fills in at start-up, in the order it writes them.
     static const std::vector<std::string>& defaultKeys();
     // The kind a key's default is written in.
@@ -26,6 +30,12 @@ class SaveData {
     // order of defaultKeys(), and sets `roomLv` to 1 when it reads as 0 or less. Flushes
     // nothing; the next flush by any writer stores them.
     static void writeDefaults(engine::KeyValueRecord& so);
+
+    // Start-up, before anything reads or flushes the record: lists cut to the length the game
+    // uses (their entries that are neither numbers nor number pairs read as empty), and any
+    // other key holding more than a few KB dropped (a key with a default gets it back). Each
+    // change is reported.
+    static void bound(engine::KeyValueRecord& so);
 
     // Missing keys and keys holding nothing read as 0. Other kinds convert loosely (texts
     // parse, reals truncate toward zero for ints, true is 1).

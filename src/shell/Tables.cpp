@@ -219,6 +219,10 @@ std::string Tables::companyText(const std::string& key, int company) const {
     return rows[static_cast<size_t>(company)].asText();
 }
 
+int Tables::companyCount() const {
+    return std::max(0, static_cast<int>(table("kigyouMasta").size()) - 1);
+}
+
 std::string Tables::getKigyouName(int company) const {
     return companyText("kigyouMasta", company);
 }

@@ -41,7 +41,9 @@ class Tables {
     // Seeker numbers that may walk into a room (1 to 6).
     std::vector<int> getEncount(int room) const;
 
-    // Companies, numbered from 1. Text getters: past the end "存档不存在", below 1 "存档无法读取".
+    // Companies, numbered from 1 to companyCount(). Text getters: past the end "存档不存在", below
+    // 1 "存档无法读取".
+    int companyCount() const;
     std::string getKigyouName(int company) const;
     std::string getJobName(int company) const;
     std::string getJobDetail(int company) const;

@@ -20,8 +20,9 @@ def svg(w, h, body, defs=""):
 
 
 def grad(gid, c1, c2, vertical=True):
-    x2, y2 = ("0", "1") if vertical else ("1", "0")
-    return (f'<linearGradient id="{gid}" x1="0" y1="0" x2="{x2}" y2="{y2}">'
+    # The loader reads bare gradient numbers as stage units: the box's share goes in percent.
+    x2, y2 = ("0%", "100%") if vertical else ("100%", "0%")
+    return (f'<linearGradient id="{gid}" x1="0%" y1="0%" x2="{x2}" y2="{y2}">'
             f'<stop offset="0" stop-color="{c1}"/><stop offset="1" stop-color="{c2}"/>'
             f'</linearGradient>\n')
 

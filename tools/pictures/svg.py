@@ -14,6 +14,12 @@ def _fmt(v):
     return str(v)
 
 
+def _pct(v):
+    """A gradient coordinate as a share of the shape's box: the loader reads bare numbers as
+    stage units, so 0..1 must be written as 0%..100%."""
+    return _fmt(float(v) * 100) + "%"
+
+
 def shade(hex_colour, factor):
     """Darken (factor < 1) or lighten (factor > 1) a #rrggbb colour."""
     h = hex_colour.lstrip("#")
@@ -56,8 +62,8 @@ class Svg:
         key = (colour, direction, at, dark)
         if key not in self._grads:
             gid = f"g{len(self._grads)}"
-            x2, y2 = ("1", "0") if direction == "h" else ("0", "1")
-            self.defs.append(f'<linearGradient id="{gid}" x1="0" y1="0" x2="{x2}" y2="{y2}">')
+            x2, y2 = ("100%", "0%") if direction == "h" else ("0%", "100%")
+            self.defs.append(f'<linearGradient id="{gid}" x1="0%" y1="0%" x2="{x2}" y2="{y2}">')
             lo, hi = max(0.0, at - 0.07), min(1.0, at + 0.07)
             d = shade(colour, dark)
             self.defs.append(f'<stop offset="{_fmt(lo)}" stop-color="{colour}"/>')
@@ -71,8 +77,8 @@ class Svg:
         key = (tuple(stops), x1, y1, x2, y2)
         if key not in self._grads:
             gid = f"g{len(self._grads)}"
-            self.defs.append(f'<linearGradient id="{gid}" x1="{_fmt(x1)}" y1="{_fmt(y1)}" '
-                             f'x2="{_fmt(x2)}" y2="{_fmt(y2)}">')
+            self.defs.append(f'<linearGradient id="{gid}" x1="{_pct(x1)}" y1="{_pct(y1)}" '
+                             f'x2="{_pct(x2)}" y2="{_pct(y2)}">')
             for off, col in stops:
                 self.defs.append(f'<stop offset="{_fmt(off)}" stop-color="{col}"/>')
             self.defs.append("</linearGradient>")

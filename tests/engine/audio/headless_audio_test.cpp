@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 
+#include "engine/platform/Clock.h"
 #include "engine/platform/HeadlessAudio.h"
 #include "engine/platform/TaskQueue.h"
+#include "support/ScratchDir.h"
 
 using engine::HeadlessAudio;
 using engine::kNoSound;
@@ -103,4 +106,78 @@ TEST(HeadlessAudio, SilentStandInKeepsOnlyWhatPlays) {
     EXPECT_TRUE(audio.events().empty());
     EXPECT_TRUE(audio.isPlaying(last));
     EXPECT_EQ(audio.playing().size(), 1u);
+}
+
+// On the clock, a playback ends after its length times its repeats, with its end event on the
+// main thread; a stopped one ends without an event, and a sound of unknown length at once.
+TEST(HeadlessAudio, TimedPlaybacksEndAfterTheirLengthWithTheirEvent) {
+    engine::TaskQueue queue;
+    engine::ManualClock clock;
+    HeadlessAudio audio(&queue);
+    audio.endOnTime(clock, [](const std::string& n) {
+        return n == "Bell" ? 0.5 : n == "Song" ? 2.0 : 0.0;
+    });
+    std::vector<std::string> ended;
+    audio.setEndListener([&](engine::SoundHandle, const std::string& n) {
+        ended.push_back(n);
+        if (n == "Bell") audio.play("Missing", 1, 1);  // a listener may start another sound
+    });
+    auto bell = audio.play("Bell", 1, 1);
+    auto twice = audio.play("Song", 2, 1);
+    auto stopped = audio.play("Song", 1, 1);
+    audio.stop(stopped);
+    auto frame = [&](double ms) {
+        clock.advanceMillis(ms);
+        queue.runPending();
+    };
+    frame(400);
+    EXPECT_TRUE(audio.isPlaying(bell));
+    frame(100);
+    EXPECT_FALSE(audio.isPlaying(bell));
+    EXPECT_EQ(ended, (std::vector<std::string>{"Bell"}));
+    frame(1);
+    EXPECT_EQ(ended, (std::vector<std::string>{"Bell", "Missing"}));
+    frame(3000);
+    EXPECT_TRUE(audio.isPlaying(twice)) << "two plays of two seconds";
+    frame(500);
+    EXPECT_FALSE(audio.isPlaying(twice));
+    EXPECT_EQ(ended, (std::vector<std::string>{"Bell", "Missing", "Song"}));
+    frame(10000);
+    EXPECT_TRUE(queue.empty()) << "no check is left waiting once nothing plays";
+}
+
+// The silent service of long runs: sounds end by themselves and nothing is kept of them.
+TEST(HeadlessAudio, ALongSilentRunHoldsOnlyWhatStillPlays) {
+    engine::TaskQueue queue;
+    engine::ManualClock clock;
+    HeadlessAudio audio(&queue);
+    audio.setRecording(false);
+    audio.endOnTime(clock, [](const std::string&) { return 0.1; });
+    audio.play("Music", 10000, 1);
+    for (int i = 0; i < 5000; ++i) {
+        audio.play("Click", 1, 1);
+        clock.advanceMillis(1000.0 / 30);
+        queue.runPending();
+    }
+    EXPECT_TRUE(audio.events().empty());
+    EXPECT_LE(audio.playing().size(), 5u);
+}
+
+TEST(HeadlessAudio, WaveLengthsComeFromTheFileHeaders) {
+    ScratchDir dir;
+    // 16-bit mono at 22050 Hz: 44100 bytes a second; 11025 bytes of data are a quarter second.
+    auto u32 = [](uint32_t v) {
+        return std::string{char(v & 255), char((v >> 8) & 255), char((v >> 16) & 255),
+                           char((v >> 24) & 255)};
+    };
+    std::string fmt = u32(16) + std::string("\x01\x00\x01\x00", 4) + u32(22050) + u32(44100) +
+                      std::string("\x02\x00\x10\x00", 4);
+    std::string wav = "RIFF" + u32(0) + "WAVE" + "LIST" + u32(3) + "abc" + std::string(1, '\0') +
+                      "fmt " + fmt + "data" + u32(11025) + std::string(11025, '\0');
+    ScratchDir::write(dir.file("Tick.wav"), wav);
+    ScratchDir::write(dir.file("Bad.wav"), "not a wave");
+    auto lengths = HeadlessAudio::wavLengths(dir.path());
+    EXPECT_DOUBLE_EQ(lengths("Tick"), 0.25);
+    EXPECT_DOUBLE_EQ(lengths("Bad"), 0.0);
+    EXPECT_DOUBLE_EQ(lengths("Nowhere"), 0.0);
 }

@@ -14,13 +14,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::vector<std::string> filesIn(const std::string& dir) {
-    std::vector<std::string> out;
-    for (const auto& e : fs::directory_iterator(dir)) out.push_back(e.path().filename().string());
-    std::sort(out.begin(), out.end());
-    return out;
-}
-
 // Reads the record as a fresh run would.
 Value reopen(const std::string& dir, const std::string& name) {
     JsonFileStore store(dir);
@@ -59,7 +52,7 @@ TEST(JsonFileStore, FlushedValuesSurviveARestartWithTheirKinds) {
                 Value::list({Value::list({Value(3), Value(12)}), Value::list({})}));
     EXPECT_TRUE(back.get("rec").get("a").isDouble());
     // Nothing but the record is left in the directory.
-    EXPECT_EQ(filesIn(dir.path()), std::vector<std::string>{"tobrel.json"});
+    EXPECT_EQ(ScratchDir::names(dir.path()), std::vector<std::string>{"tobrel.json"});
 }
 
 TEST(JsonFileStore, OneRecordObjectPerNameSharedByAllWriters) {
@@ -100,7 +93,7 @@ TEST(JsonFileStore, UnreadableFileIsSetAsideReportedAndNeverOverwritten) {
         EXPECT_NE(err.find("tobrel.json"), std::string::npos) << err;
         EXPECT_NE(err.find("corrupt-"), std::string::npos) << err;
 
-        auto files = filesIn(dir.path());
+        auto files = ScratchDir::names(dir.path());
         ASSERT_EQ(files.size(), 1u);
         EXPECT_EQ(files[0].rfind("tobrel.json.corrupt-", 0), 0u) << files[0];
         EXPECT_EQ(ScratchDir::read(dir.file(files[0])), content);
@@ -121,7 +114,7 @@ TEST(JsonFileStore, SecondCorruptionInTheSameSecondKeepsBothCopies) {
         store.open("tobrel");
         logged.take();
     }
-    auto files = filesIn(dir.path());
+    auto files = ScratchDir::names(dir.path());
     ASSERT_EQ(files.size(), 2u);
     std::set<std::string> contents{ScratchDir::read(dir.file(files[0])),
                                    ScratchDir::read(dir.file(files[1]))};
@@ -139,7 +132,7 @@ TEST(JsonFileStore, KeysOfUnexpectedKindsAreNotCorruption) {
     EXPECT_EQ(rec->get("dayCnt").toInt(), 12);
     EXPECT_TRUE(rec->get("money").isList());
     EXPECT_TRUE(rec->get("roomLv").isRecord());
-    EXPECT_EQ(filesIn(dir.path()), std::vector<std::string>{"tobrel.json"});
+    EXPECT_EQ(ScratchDir::names(dir.path()), std::vector<std::string>{"tobrel.json"});
 }
 
 TEST(JsonFileStore, FlushInterruptedBeforeTheRenameLeavesTheOldRecordWhole) {
@@ -218,8 +211,8 @@ TEST(JsonFileStore, PreparingTheFolderMakesItOrSaysWhyItCannotBeUsed) {
         EXPECT_EQ(JsonFileStore::prepareDir(c.folder, &reason), c.usable) << c.folder;
         EXPECT_EQ(reason, c.reason) << c.folder;
     }
-    EXPECT_TRUE(filesIn(dir.file("a/b/velmora")).empty());
-    EXPECT_EQ(filesIn(dir.file("kept")), std::vector<std::string>{"tobrel.json"});
+    EXPECT_TRUE(ScratchDir::names(dir.file("a/b/velmora")).empty());
+    EXPECT_EQ(ScratchDir::names(dir.file("kept")), std::vector<std::string>{"tobrel.json"});
     EXPECT_EQ(ScratchDir::read(dir.file("file")), "x");
 }
 

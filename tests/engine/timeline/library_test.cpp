@@ -232,6 +232,7 @@ TEST(SymbolLibraryTest, StrictFieldsInline) {
         const char* json;
         const char* field;
         const char* says;
+        const char* symbol = nullptr;  // checked when given
     } cases[] = {
         {R"({"symbols": [{"name": "A", "frame": 3}]})", "frame", "unknown field"},
         {R"({"symbols": [{"name": "A", "frames": 2.5}]})", "frames", "whole number"},
@@ -257,6 +258,18 @@ TEST(SymbolLibraryTest, StrictFieldsInline) {
         {R"({"symbols": [{"name": "A", "children": [{"kind": "symbol", "symbol": "B"}]},
                          {"name": "B", "children": [{"kind": "symbol", "symbol": "A"}]}]})",
          "children[0].symbol", "contains itself"},
+        // Numbers too big for a double stop the JSON reading at once; the error still names
+        // the symbol (also when its name comes later in the text) and the field.
+        {R"({"symbols": [{"name": "A", "children": [{"kind": "shape", "items": [
+             {"type": "rect", "w": 1, "h": -3e400}]}]}]})",
+         "children[0].items[0].h", "too big", "A"},
+        {R"({"symbols": [{"name": "A"}, {"children": [{"kind": "shape", "items": [], "x": 1e999}],
+             "name": "Later"}]})",
+         "children[0].x", "too big", "Later"},
+        {R"({"symbols": [{"name": "A", "children": [{"kind": "shape", "items": [
+             {"type": "poly", "points": [[0, 0], [1, 2e308]]}]}]}]})",
+         "children[0].items[0].points[1][1]", "too big", "A"},
+        {R"({"symbols": [], "extra": 1e400})", "extra", "too big", ""},
     };
     for (const Case& k : cases) {
         SymbolLibrary lib;
@@ -267,6 +280,9 @@ TEST(SymbolLibraryTest, StrictFieldsInline) {
             EXPECT_EQ(e.file(), "inline.json");
             EXPECT_EQ(e.field(), k.field) << e.what();
             EXPECT_NE(std::string(e.what()).find(k.says), std::string::npos) << e.what();
+            if (k.symbol) {
+                EXPECT_EQ(e.symbol(), k.symbol) << e.what();
+            }
         }
     }
 }

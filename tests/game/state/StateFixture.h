@@ -16,11 +16,13 @@
 //   seekers:   1 mental V2 M5 | 2 vital V4 M5 | 3 mental V0 M0
 //   companies: 1 needs 4/5, vital, fee 123456 | 2 needs 4/5, mental, fee 999
 //              3 needs 20/20, black, fee 50000 | 4 needs 2/5, mental, fee 999
+//              ten companies in the company table (5 to 10 have no other rows)
 //   eight instalments of 100 yen; low advert level 1 draws company 1, level 2 company 2;
 //   the high advert level 1 draws company 3.
 inline TextMasta stateTables() {
     return {
         {"char_status", "精神系,2,5\r体力系,4,5\r精神系,0,0"},
+        {"kigyouMasta", "甲社\r乙社\r丙社\r丁社\r戊社\r己社\r庚社\r辛社\r壬社\r癸社"},
         {"mustStatusMasta", "4,5\r4,5\r20,20\r2,5"},
         {"bonusSeikakuMasta", "2\r1\r3\r1"},
         {"houshuMasta", "123456\r999\r50000\r999"},

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "StateFixture.h"
 
 namespace {
@@ -118,4 +120,23 @@ TEST_F(DayEnd, YesterdaysPlacementsHoldEveryIntroductionInOrder) {
     EXPECT_EQ(g.lendArray->at(2), GameState::intPair(1, 4));
     so->flush();
     EXPECT_EQ(store->stored["tobrel"]["lendArray"], engine::Value(g.lendArray));
+}
+
+// Counters at the top of an int stay there instead of wrapping into a negative day.
+TEST_F(DayEnd, CountersAtTheirTopStayThereAndAreStoredSo) {
+    engine::ValueRecord rec;
+    rec["dayCnt"] = INT_MAX;
+    rec["totalChukai"] = INT_MAX - 1;
+    rec["roulette_span"] = INT_MIN;
+    rec["orderList"] = engine::Value::list({GameState::intPair(1, INT_MAX)});
+    GameState& g = makeState(rec);
+    g.resultCalc({{2, 1}, {2, 1}}, false);  // two certain criticals
+    EXPECT_EQ(g.days(), INT_MAX);
+    EXPECT_EQ(g.totalChukai, INT_MAX);
+    EXPECT_EQ(g.rouletteSpan, INT_MIN);
+    EXPECT_EQ(stored("dayCnt").toInt(), INT_MAX);
+    EXPECT_EQ(stored("totalChukai").toInt(), INT_MAX);
+
+    g.getOrder(1);  // merges into company 1's entry
+    EXPECT_EQ(g.orderList[0].openings, INT_MAX);
 }

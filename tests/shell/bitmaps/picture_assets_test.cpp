@@ -2,6 +2,7 @@
 #include <SDL2/SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <memory>
@@ -207,6 +208,42 @@ TEST(PictureAssets, FiguresStandOnTheirBottomCentre) {
                     }
             EXPECT_GE(lowest, s->h - 4) << name << ": feet above the bottom edge";
             EXPECT_NEAR((minX + maxX) / 2.0, s->w / 2.0, 8) << name << ": feet off centre";
+        }
+    }
+}
+
+// The loader reads bare gradient coordinates as stage units, not as shares of the shape's box:
+// x2="1" ends the gradient one unit in and the whole shape shows the last colour. Shares are
+// written in percent, which it lays across the box.
+TEST(PictureAssets, GradientsRunAcrossTheirShape) {
+    const std::string svg =
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"100\" height=\"10\">"
+        "<defs><linearGradient id=\"g\" x1=\"0%\" y1=\"0%\" x2=\"100%\" y2=\"0%\">"
+        "<stop offset=\"0\" stop-color=\"#ff0000\"/><stop offset=\"1\" stop-color=\"#0000ff\"/>"
+        "</linearGradient></defs><rect x=\"0\" y=\"0\" width=\"100\" height=\"10\" "
+        "fill=\"url(#g)\"/></svg>";
+    SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
+    Surface raw(IMG_LoadSVG_RW(rw));
+    SDL_RWclose(rw);
+    ASSERT_TRUE(raw) << IMG_GetError();
+    Surface s(SDL_ConvertSurfaceFormat(raw.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    const auto* row = static_cast<const uint8_t*>(s->pixels) + 5 * s->pitch;
+    EXPECT_GT(row[5 * 4], 200) << "left end red";
+    EXPECT_GT(row[95 * 4 + 2], 200) << "right end blue";
+
+    for (const auto& entry : std::filesystem::directory_iterator(kDir)) {
+        if (entry.path().extension() != ".svg") continue;
+        const std::string text = readFile(entry.path().string());
+        for (size_t i = 0; (i = text.find("<linearGradient", i)) != std::string::npos; ++i) {
+            const std::string tag = text.substr(i, text.find('>', i) - i);
+            if (tag.find("userSpaceOnUse") != std::string::npos) continue;
+            for (const char* k : {" x1=\"", " y1=\"", " x2=\"", " y2=\""}) {
+                const size_t at = tag.find(k);
+                if (at == std::string::npos) continue;
+                const size_t from = at + 5, to = tag.find('"', from);
+                EXPECT_EQ(tag[to - 1], '%')
+                    << entry.path().filename().string() << ": " << tag << " (write 0%..100%)";
+            }
         }
     }
 }

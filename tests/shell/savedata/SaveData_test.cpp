@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "engine/platform/JsonFileStore.h"
+#include "support/LogCapture.h"
 #include "support/ScratchDir.h"
 
 using engine::JsonFileStore;
@@ -225,4 +226,41 @@ TEST(SaveData, RecordFromAnEarlierRunReadsWithItsKinds) {
     ASSERT_TRUE(so->flush());
     JsonFileStore again(dir.path());
     EXPECT_TRUE(Value::record(again.open("tobrel")->data()) == Value::record(so->data()));
+}
+
+TEST(SaveData, BoundingLeavesARecordOfThisGameAsItIs) {
+    ScratchDir dir;
+    ScratchDir::write(dir.file("tobrel.json"), fixture("midgame.json"));
+    JsonFileStore store(dir.path());
+    auto so = store.open("tobrel");
+    so->set("lendArray", Value::list({Value::list({3, 7}), Value::list()}));
+    so->set("soundNg", Value(1));
+    so->set("fromAnotherBuild", Value("a short text"));
+    Value before = Value::record(so->data()).clone();
+    LogCapture logged;
+    SaveData::bound(*so);
+    EXPECT_EQ(logged.take(), "");
+    EXPECT_TRUE(Value::record(so->data()) == before);
+}
+
+TEST(SaveData, BoundingCutsListsToTheirSlotsAndEmptiesEntriesTheGameCannotUse) {
+    engine::MemoryStore store;
+    store.stored["tobrel"] = {
+        {"room_kaihou", zeros(9)},
+        {"tutorial", Value::list({Value(1), Value::list({1}), Value("x"), Value(0)})},
+        {"lendArray", Value::list({Value::list({1, 2, 3}), Value::list({Value("a"), 2}),
+                                   Value::list({4, 5}), Value(6)})},
+        {"money", Value(std::string(5000, '9'))},
+    };
+    auto so = store.open("tobrel");
+    LogCapture logged;
+    SaveData::bound(*so);
+    std::string said = logged.take();
+    EXPECT_EQ(so->get("room_kaihou").asList()->size(), 8u);
+    EXPECT_TRUE(so->get("tutorial") == Value::list({1, 0, 0, 0}));
+    EXPECT_TRUE(so->get("lendArray") ==
+                Value::list({Value::list(), Value::list(), Value::list({4, 5}), Value::list()}));
+    EXPECT_FALSE(so->has("money")) << "dropped, so that its default comes back";
+    for (const char* key : {"room_kaihou", "tutorial", "lendArray", "money"})
+        EXPECT_NE(said.find(std::string("'") + key + "'"), std::string::npos) << said;
 }
