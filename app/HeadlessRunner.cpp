@@ -1,6 +1,7 @@
 #include "app/ExitCode.h"
 #include "app/Runner.h"
 #include "app/Screenshots.h"
+#include "app/ScriptInput.h"
 #include "engine/desktop/Fonts.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/Log.h"
@@ -44,7 +45,7 @@ int runHeadless(const Options& options, Game& game, engine::InputScriptPlayer* s
         manual->advanceMicros(target - before);
         std::vector<std::string> scriptShots;
         if (script && game.input())
-            scriptShots = script->beforeFrame(*game.input(), *stage, manual->millis()).screenshots;
+            scriptShots = playScriptLines(*script, *game.input(), *stage, platform, *manual);
         if (stage->frameRate > 0) game.frame();
         shots.afterFrame(n, *stage);
         for (const auto& file : scriptShots) shots.shoot(*stage, file);

@@ -10,6 +10,7 @@
 #include "engine/platform/BrowserOpener.h"
 #include "engine/platform/HeadlessAudio.h"
 #include "engine/platform/JsonFileStore.h"
+#include "engine/platform/LocalNotifications.h"
 #include "src/ads/AppServer.h"
 #include "src/shell/GameApp.h"
 
@@ -34,6 +35,10 @@ class VelmoraGame : public Game {
             platform.browser = std::make_unique<engine::RecordingBrowserOpener>();
         else
             platform.browser = std::make_unique<engine::DesktopBrowserOpener>();
+        if (platform.headless)
+            platform.notifications = std::make_unique<engine::RecordingLocalNotifications>();
+        else
+            platform.notifications = std::make_unique<engine::DesktopLocalNotifications>();
 
         std::optional<std::string> flag;
         if (!options_.appserver.empty()) flag = options_.appserver;

@@ -7,6 +7,7 @@
 #include "app/Product.h"
 #include "app/Runner.h"
 #include "app/Screenshots.h"
+#include "app/ScriptInput.h"
 #include "engine/desktop/Fonts.h"
 #include "engine/desktop/Renderer.h"
 #include "engine/desktop/Window.h"
@@ -26,7 +27,8 @@ double secondsSince(Wall::time_point t) {
 // The window: ticks at the stage's frame rate; each tick moves the engine clock by the wall
 // time since the last one, capped at two frame periods, so a stall or a pause never makes
 // animations jump. Frame rate 0 runs no frames but keeps events and drawing going. A script
-// plays into the logic frames as headless, beside what the player does with the mouse.
+// plays into the logic frames as headless, beside what the player does with the mouse; its
+// lines go on while the frame rate is 0, so that an `activate` can bring the app back.
 int runWindow(const Options& options, Game& game, engine::InputScriptPlayer* script) {
     std::string err;
     engine::WindowOptions wo;
@@ -96,15 +98,14 @@ int runWindow(const Options& options, Game& game, engine::InputScriptPlayer* scr
         double step = std::min(dt, 2 * period.count());
         lostUnix += dt - step;
         std::vector<std::string> scriptShots;
-        if (stage->frameRate > 0) {
+        if (stage->frameRate > 0)
             manual->advanceMicros(static_cast<int64_t>(step * 1e6));
-            if (script && game.input())
-                scriptShots =
-                    script->beforeFrame(*game.input(), *stage, manual->millis()).screenshots;
-            game.frame();
-        } else {
+        else
             lostUnix += step;  // no frames: only Unix time moves
-        }
+        // The script goes on without frames, so that it can bring the app back.
+        if (script && game.input())
+            scriptShots = playScriptLines(*script, *game.input(), *stage, platform, *manual);
+        if (stage->frameRate > 0) game.frame();
         if (lostUnix >= 1) {
             manual->advanceUnixSeconds(static_cast<int64_t>(lostUnix));
             lostUnix -= static_cast<int64_t>(lostUnix);

@@ -63,6 +63,17 @@ void arc(std::vector<Point>& out, double cx, double cy, double rx, double ry, do
     }
 }
 
+// Corners that meet (a round rect whose radius is half its side) repeat a point; a repeated point
+// has no direction, and the stroke's mitre there would shoot out as a spike.
+void dropRepeats(std::vector<Point>& pts) {
+    auto same = [](Point a, Point b) { return std::hypot(a.x - b.x, a.y - b.y) < 1e-6; };
+    std::vector<Point> kept;
+    for (const Point& p : pts)
+        if (kept.empty() || !same(kept.back(), p)) kept.push_back(p);
+    while (kept.size() > 1 && same(kept.front(), kept.back())) kept.pop_back();
+    pts = std::move(kept);
+}
+
 }  // namespace
 
 std::vector<Point> shapeOutline(const Shape::Item& it) {
@@ -96,6 +107,7 @@ std::vector<Point> shapeOutline(const Shape::Item& it) {
             out = it.points;
             break;
     }
+    dropRepeats(out);
     return out;
 }
 

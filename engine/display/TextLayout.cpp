@@ -12,7 +12,8 @@ std::shared_ptr<const TextMetrics>& installedMetrics() {
 }
 unsigned generation = 1;
 
-// Characters a line must not start with; they stay on the line before even when it overflows.
+// Characters a line must not start with; at a wrap they take the character before them along
+// (or, when that cannot be, stay on the line before and overflow it).
 bool noLineStart(char32_t c) {
     static const std::u32string closers = U",.!?:;)]}%，。、！？：；）」』】〉》〕”’～…・·％";
     return closers.find(c) != std::u32string::npos;
@@ -220,6 +221,15 @@ TextLayout layoutText(const std::vector<TextRun>& runs, double boxWidth, bool wo
             Unit u = queue[qi];
             std::vector<Unit>& cur = lines.back();
             bool overflow = wordWrap && lineWidth + u.width > maxWidth;
+            if (overflow && u.sticky && !u.space && cur.size() >= 2 && !cur.back().space &&
+                !cur.back().sticky) {
+                // A closing mark may not start a line: the character before it goes down with
+                // it, so the line stays inside its box.
+                Unit last = cur.back();
+                cur.pop_back();
+                lines.emplace_back(1, last);
+                lineWidth = last.width;
+            }
             if (overflow && !u.space && !u.sticky) {
                 bool hasInk =
                     std::any_of(cur.begin(), cur.end(), [](const Unit& x) { return !x.space; });

@@ -47,6 +47,14 @@ bool toCount(std::string_view s, int& out) {
            out <= InputScript::kMaxFrames;
 }
 
+// Seconds of Unix time, either way, up to ten years: enough for any absence a flow needs.
+bool toSeconds(std::string_view s, int64_t& out) {
+    constexpr int64_t kMaxSeconds = 10LL * 366 * 24 * 3600;
+    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+    return ec == std::errc() && p == s.data() + s.size() && out >= -kMaxSeconds &&
+           out <= kMaxSeconds;
+}
+
 bool isPath(std::string_view s) {
     if (s.empty() || s.front() == '.' || s.back() == '.') return false;
     if (s.find("..") != std::string_view::npos) return false;
@@ -90,6 +98,21 @@ InputScript InputScript::parse(std::string_view text, std::vector<std::string>& 
             if (tok.size() != 2 || !toCount(tok[1], step.frames)) {
                 fail("wait takes a whole number of frames up to " + std::to_string(kMaxFrames) +
                      ", as in \"wait 30\"");
+                continue;
+            }
+        } else if (cmd == "deactivate" || cmd == "activate") {
+            step.kind =
+                cmd == "deactivate" ? ScriptStep::Kind::Deactivate : ScriptStep::Kind::Activate;
+            if (tok.size() != 1) {
+                fail(std::string(cmd) + " takes nothing after it");
+                continue;
+            }
+        } else if (cmd == "away") {
+            step.kind = ScriptStep::Kind::Away;
+            if (tok.size() != 2 || !toSeconds(tok[1], step.seconds)) {
+                fail(
+                    "away takes a whole number of seconds, as in \"away 900\" (\"away -60\" "
+                    "sets the clock back)");
                 continue;
             }
         } else if (cmd == "press" || cmd == "move" || cmd == "release" || cmd == "tap") {
@@ -195,6 +218,10 @@ InputScriptPlayer::FrameActions InputScriptPlayer::beforeFrame(InputDispatcher& 
         using K = ScriptStep::Kind;
         if (s.kind == K::Wait) {
             resumeAt_ = frame_ + s.frames;
+            continue;
+        }
+        if (s.kind == K::Deactivate || s.kind == K::Activate || s.kind == K::Away) {
+            act.appEvents.push_back({s.kind, s.seconds});
             continue;
         }
         if (s.kind == K::Screenshot) {

@@ -15,9 +15,10 @@ class Stage;
 
 // One line of an input script (the format is in docs/input-script.md).
 struct ScriptStep {
-    enum class Kind { Wait, Press, Move, Release, Tap, Screenshot };
+    enum class Kind { Wait, Press, Move, Release, Tap, Screenshot, Deactivate, Activate, Away };
     Kind kind = Kind::Wait;
     int line = 0;
+    int64_t seconds = 0;         // away: Unix seconds to move the clock (negative: back)
     int frames = 0;              // wait: frames to let pass; screenshot: the frame (0: this one)
     std::optional<Point> point;  // a stage point, or else...
     std::string path;            // ...the centre of this instance path's stage bounds
@@ -47,9 +48,16 @@ class InputScriptPlayer {
   public:
     explicit InputScriptPlayer(InputScript script) : script_(std::move(script)) {}
 
+    // What the app is told before this frame's input: the window losing and regaining focus,
+    // and time passing while it is away (deactivate, activate, away), in script order.
+    struct AppEvent {
+        ScriptStep::Kind kind;
+        int64_t seconds = 0;  // away only
+    };
     struct FrameActions {
         std::vector<std::string> screenshots;  // files to save once this frame is drawn
-        std::vector<std::string> errors;       // steps that could not run (also logged)
+        std::vector<AppEvent> appEvents;
+        std::vector<std::string> errors;  // steps that could not run (also logged)
     };
     FrameActions beforeFrame(InputDispatcher& input, const Stage& stage, int64_t nowMs);
 

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <algorithm>
+#include <cstdint>
 #include <functional>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -9,9 +12,17 @@ namespace engine {
 class AppLifecycle {
   public:
     using Handler = std::function<void()>;
-    void onActivate(Handler h) { activate_.push_back(std::move(h)); }
-    void onDeactivate(Handler h) { deactivate_.push_back(std::move(h)); }
-    void onExit(Handler h) { exit_.push_back(std::move(h)); }
+    using HandlerId = uint64_t;  // 0 is never handed out
+
+    HandlerId onActivate(Handler h) { return add(activate_, std::move(h)); }
+    HandlerId onDeactivate(Handler h) { return add(deactivate_, std::move(h)); }
+    HandlerId onExit(Handler h) { return add(exit_, std::move(h)); }
+    // Takes a handler back (an object going away before the platform does); unknown ids and
+    // 0 are ignored.
+    void remove(HandlerId id) {
+        for (auto* list : {&activate_, &deactivate_, &exit_})
+            std::erase_if(*list, [id](const Entry& e) { return e.id == id; });
+    }
 
     void fireActivate() { fire(activate_); }
     void fireDeactivate() { fire(deactivate_); }
@@ -26,11 +37,25 @@ class AppLifecycle {
     int exitCode() const { return exitCode_; }
 
   private:
-    static void fire(const std::vector<Handler>& hs) {
-        auto copy = hs;  // a handler may add handlers
-        for (auto& h : copy) h();
+    struct Entry {
+        HandlerId id;
+        Handler fn;
+    };
+    HandlerId add(std::vector<Entry>& list, Handler h) {
+        list.push_back({++lastId_, std::move(h)});
+        return lastId_;
     }
-    std::vector<Handler> activate_, deactivate_, exit_;
+    void fire(const std::vector<Entry>& list) {
+        // A handler may add or take back handlers: walk a copy, and skip what was taken back.
+        auto copy = list;
+        for (auto& e : copy) {
+            bool live =
+                std::any_of(list.begin(), list.end(), [&](const Entry& x) { return x.id == e.id; });
+            if (live) e.fn();
+        }
+    }
+    std::vector<Entry> activate_, deactivate_, exit_;
+    HandlerId lastId_ = 0;
     bool quitRequested_ = false;
     int exitCode_ = 0;
 };

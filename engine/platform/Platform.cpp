@@ -4,6 +4,7 @@
 #include "engine/platform/BrowserOpener.h"
 #include "engine/platform/HttpClient.h"
 #include "engine/platform/KeyValueStore.h"
+#include "engine/platform/LocalNotifications.h"
 
 namespace engine {
 

@@ -15,6 +15,7 @@ class KeyValueStore;
 class AudioService;
 class HttpClient;
 class BrowserOpener;
+class LocalNotifications;
 
 // Every service the game reaches outside its own code, behind one object. The desktop build
 // and the headless build fill it with their own implementations; a service left null is
@@ -35,6 +36,7 @@ struct Platform {
     std::unique_ptr<AudioService> audio;
     std::unique_ptr<HttpClient> http;
     std::unique_ptr<BrowserOpener> browser;
+    std::unique_ptr<LocalNotifications> notifications;
 
     // Pictures to rasterise ahead; the window's renderer takes them.
     PictureWarmup pictureWarmup;

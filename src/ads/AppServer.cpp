@@ -100,9 +100,9 @@ std::string AppServer::reviewPage() const {
     return at("http://", "/api_v1/review.php?app_id=" + std::to_string(appID_));
 }
 
-std::string AppServer::tweetPage(const std::string& text) const {
+std::string AppServer::tweetPage(const std::string& text, int twIns) const {
     return at("http://", "/api_v1/tw_ver2.php?app_id=" + std::to_string(appID_) +
-                             "&tw_ins=1&in_msg=" + percentEncode(text));
+                             "&tw_ins=" + std::to_string(twIns) + "&in_msg=" + percentEncode(text));
 }
 
 std::string AppServer::downloadLink() const {

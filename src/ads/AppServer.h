@@ -42,7 +42,8 @@ class AppServer {
 
     // Pages for the external browser.
     std::string reviewPage() const;
-    std::string tweetPage(const std::string& text) const;
+    // twIns: the shell's tw_ins, 1 from start-up on.
+    std::string tweetPage(const std::string& text, int twIns = 1) const;
     // Written into share posts, never requested.
     std::string downloadLink() const;
 

@@ -1,15 +1,19 @@
 #include "src/game/OfficeScene.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/platform/Log.h"
 #include "src/common/MyUtil.h"
 #include "src/common/TapListener.h"
-#include "src/game/Kenkin_pop.h"
 #include "src/game/Hensai_pop.h"
+#include "src/game/Kenkin_pop.h"
+#include "src/game/Review_pop.h"
 #include "src/game/Senden_pop.h"
 #include "src/game/Stock_pop.h"
+#include "src/game/Warning_pop.h"
 #include "src/shell/Main.h"
+#include "src/shell/SaveData.h"
 #include "src/shell/SymbolClasses.h"
 
 VELMORA_SYMBOL_CLASS(OfficeScene);
@@ -144,6 +148,13 @@ void OfficeScene::_init(GameState& gameState, Main& m, GameLinks gameLinks) {
         list->_init(advert);
         dialogs_.add("_stp", list, [](Popup& p) { static_cast<Stock_pop&>(p)._start(); });
     }
+    warning_pop = findAs<Warning_pop>("warning_pop");
+    if (warning_pop) {
+        warning_pop->_init(*services);
+        dialogs_.add("warning_pop", warning_pop, [this](Popup& p) {
+            static_cast<Warning_pop&>(p)._start([this] { rouletteOrDay(); });
+        });
+    }
 
     resetPc();
     listen(self(), engine::EventType::Move, [this](engine::InputEvent& e) {
@@ -210,8 +221,7 @@ void OfficeScene::_start(bool fromFront) {
         rouletteFlg = false;
     }
 
-    // REVIEW SEAM: from day 4 on, once the footer banner has shown a good page and the
-    // record's reviewFlg is 0, the review prompt opens here, below the topmost child.
+    offerReview();
 
     if (!state->check_tutorialEnd() && !tutorial_pop && makeTutorial) {
         tutorial_pop = makeTutorial();
@@ -240,9 +250,24 @@ void OfficeScene::_remove() {
         cursorTw->clearOnComplete();
         if (cursorTw->isPlaying()) cursorTw->stop();
     }
-    // A dialog with more to stop than its subscriptions (the roulette, the repayment call,
-    // the review prompt) registers its _remove with the table.
+    // A dialog with more to stop than its subscriptions (the roulette, the repayment call)
+    // registers its _remove with the table.
     dialogs_.removeAll();
+    if (review_pop) review_pop->_remove();
+    review_pop.reset();
+}
+
+void OfficeScene::offerReview() {
+    // From day 4 on, once the footer banner has shown a good page in this run, until the
+    // player has answered; once per visit.
+    if (review_pop || !so || !main->sinsaCheck() || state->days() < 4) return;
+    if (SaveData::readInt(*so, "reviewFlg") != 0) return;
+    review_pop = services->library.createAs<Review_pop>("Review_pop");
+    if (!review_pop) return;
+    review_pop->name = "review_pop";
+    review_pop->_init(*services, [this] { main->_review(); });
+    addChildAt(review_pop, std::max(0, numChildren() - 1));
+    review_pop->_start();
 }
 
 // --- the PC ---
@@ -407,9 +432,7 @@ void OfficeScene::pushEigyou(engine::InputEvent& e) {
     for (const OrderEntry& o : std::vector<OrderEntry>(state->orderList))
         if (o.openings > 0) anyOpening = true;
     if (!anyOpening) {
-        // DIALOG SEAM: the no-openings warning opens here; its yes goes to the roulette when
-        // due, else straight to the front desk. Until it exists the day starts at once.
-        toFront(0);
+        if (!openDialog("warning_pop")) rouletteOrDay();
         return;
     }
     if (rouletteFlg) {
@@ -417,6 +440,11 @@ void OfficeScene::pushEigyou(engine::InputEvent& e) {
         toFront(0);
         return;
     }
+    toFront(0);
+}
+
+void OfficeScene::rouletteOrDay() {
+    // The roulette joins here when it is due; until it exists the day starts at boost 0.
     toFront(0);
 }
 

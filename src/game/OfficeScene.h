@@ -18,6 +18,8 @@
 #include "src/game/GameState.h"
 
 class Main;
+class Warning_pop;
+class Review_pop;
 struct Services;
 namespace engine {
 class KeyValueRecord;
@@ -58,6 +60,8 @@ class OfficeScene : public engine::Clip {
     bool check_tutorial(const std::string& frameString, std::function<void()> endFunc = {});
     void tutorial_end();
     void toFront(int boostRank = 0);
+    // The no-openings warning's yes: the roulette when it is due, else the day at boost 0.
+    void rouletteOrDay();
     // Opens an office dialog by its layout name; false when none is registered under it.
     bool openDialog(const std::string& name);
     // The office's one way to spend: takes the money (no check), rings and shows the bills.
@@ -79,6 +83,8 @@ class OfficeScene : public engine::Clip {
     bool rouletteFlg = true;
     std::shared_ptr<engine::PropertyTween> cursorTw;
     engine::DisplayPtr kenkin_pop;
+    std::shared_ptr<Warning_pop> warning_pop;
+    std::shared_ptr<Review_pop> review_pop;  // made at most once per visit
     engine::DisplayPtr stock_pop;
     int risk_point = 0;
     std::shared_ptr<OfficeTutorial> tutorial_pop;
@@ -124,6 +130,7 @@ class OfficeScene : public engine::Clip {
     void pushEigyou(engine::InputEvent& e);
     void pushSound(engine::InputEvent& e);
     void setDimmed(const engine::DisplayPtr& obj, bool dim);
+    void offerReview();
 
     engine::TextFieldPtr day_txt, debt_txt, money_txt, flash_txt;
     std::shared_ptr<engine::Clip> gauge, hyokaIcon, warnMC, flashMC, billEffect;

@@ -44,6 +44,7 @@ Main::~Main() {
         listenedStage_->listeners.remove(pressListener_);
         listenedStage_->listeners.remove(moveListener_);
     }
+    for (auto id : lifecycleHandlers_) services_.platform.lifecycle.remove(id);
     services_.scheduler.removeFrameHandler(playJikanHandler_);
     services_.scheduler.removeFrameHandler(gateHandler_);
 }
@@ -56,6 +57,11 @@ void Main::startUp() {
     if (st) fps = DEFAULT_FPS = static_cast<int>(st->nominalFrameRate);
     if (st) st->quality = "low";
     pf.device.keepAwake = true;
+    lifecycleHandlers_ = {pf.lifecycle.onActivate([this] { activateHandler(); }),
+                          pf.lifecycle.onDeactivate([this] { deactivateHandler(); }),
+                          pf.lifecycle.onExit([this] { exitHandler(); })};
+    appServer_ = std::make_unique<AppServer>(
+        domain, [&pf](int lo, int hi) { return MyUtil::xGetRandom(pf.random, lo, hi); });
 
     // Device geometry.
     DeviceGeometry g = computeDeviceGeometry(pf.device.screenWidth, pf.device.screenHeight,
@@ -108,6 +114,7 @@ void Main::play_jikan() {
         ++timerCnt;
         frmCnt = 0;
     }
+    idleCount();
 }
 
 void Main::toTitle() {
@@ -119,8 +126,9 @@ void Main::toGame() {
 }
 
 void Main::switchScene(bool toGameScene) {
-    // (Towards the game, the share-movie address is asked for and pending notifications are
-    // cleared here once those services exist.)
+    // Towards the game pending notifications are cleared. (The share-movie address is asked
+    // for here too once that service exists.)
+    if (toGameScene) resetLocalPush();
     if (engine::Stage* st = stage()) fps = static_cast<int>(st->frameRate);
     sceneDel();
 

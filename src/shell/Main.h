@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/anim/Scheduler.h"
 #include "engine/display/Clip.h"
@@ -11,7 +12,9 @@
 #include "engine/platform/KeyValueStore.h"
 #include "engine/platform/Platform.h"
 #include "engine/timeline/SymbolLibrary.h"
+#include "src/ads/AppServer.h"
 #include "src/shell/BitMapMasta.h"
+#include "src/shell/IdleInterstitial.h"
 #include "src/shell/MainSound.h"
 #include "src/shell/MasterText.h"
 #include "src/shell/Services.h"
@@ -33,7 +36,8 @@ struct MainServices {
 
 // The app object: the root of the game's display for the whole run. It owns the save record,
 // the master tables, the bitmap cache, the sounds and the one top scene (title or game), switches
-// between the two behind the loading gate, counts play time.
+// between the two behind the loading gate, counts play time and idle frames, and answers the
+// app going to the background and coming back (docs/lifecycle.md).
 class Main : public engine::Clip, public MainSound {
   public:
     Main(const engine::ClipContent& layout, MainServices services);
@@ -70,8 +74,12 @@ class Main : public engine::Clip, public MainSound {
     int frmCnt = 0;
     int timerCnt = 0;
     double houchiCnter = 0;
+    // 1 from a deactivation until the next activation; the ad timers skip their work then.
     int chudanFlg = 0;
     int pushNg = 0;
+    // 1 once the footer banner has been found holding a good page; never cleared in a run.
+    int checkOKFlg = 0;
+    const int tw_ins = 1;  // sent with the tweet page
 
     // Owned objects.
     std::shared_ptr<engine::KeyValueRecord> so;
@@ -84,8 +92,42 @@ class Main : public engine::Clip, public MainSound {
     void toTitle();
     void toGame();
 
-    // Per-frame play-time count (one tick per 25 frames).
+    // Per-frame play-time count (one tick per 25 frames), then the idle count.
     void play_jikan();
+
+    // --- the app's lifecycle (platform.lifecycle, from the start-up on) ---
+    void deactivateHandler();
+    void activateHandler();
+    void exitHandler();
+    // The return from the review page: with a game scene the state is saved and loaded again,
+    // on the title the record is only flushed.
+    void reviewReward();
+    // Clears pending local notifications (and the badge on iOS) where the device has them.
+    void resetLocalPush();
+
+    // --- the idle interstitial and the ad slots ---
+    void houchiPopStart();
+    void houchiClose();
+    bool sinsaCheck();
+    void ad_chudan_all();
+    void ad_active_all();
+    void call_zengamen_ok();
+    void call_zengamen_ng();
+    void call_zengamen_stop(int flg = 0);
+    void call_appJisha_start();
+    void call_appJisha_stop(int flg = 0);
+    void callBackAdOK(int AdNo);
+    void callBackAdNG(int AdNo);
+    // True while the interstitial shows; every change reaches the game scene, which pauses a
+    // running business day meanwhile.
+    bool interAdViewFlg() const { return interAdViewFlg_; }
+    void setInterAdViewFlg(bool showing);
+    std::shared_ptr<IdleInterstitial> interAdMC;  // none until the ad slots exist
+
+    // --- pages in the external browser ---
+    void _review();
+    void _tw(const std::string& in_msg);
+    const AppServer& appServer() const { return *appServer_; }
 
     // What scenes and dialogs are handed at _init; there from the start-up on.
     Services& services() { return *gameServices_; }
@@ -109,6 +151,10 @@ class Main : public engine::Clip, public MainSound {
     void _sceneStart();
     void onPress();
     void onMove();
+    void idleCount();
+    void setFrameRate(int rate);
+    bool interstitialShowing() const { return interAdMC && interAdMC->showing(); }
+    bool longAbsence() const;
 
     MainServices services_;
     std::unique_ptr<Services> gameServices_;
@@ -118,4 +164,7 @@ class Main : public engine::Clip, public MainSound {
     engine::Stage* listenedStage_ = nullptr;
     engine::ListenerId pressListener_ = 0;
     engine::ListenerId moveListener_ = 0;
+    std::vector<engine::AppLifecycle::HandlerId> lifecycleHandlers_;
+    std::unique_ptr<AppServer> appServer_;
+    bool interAdViewFlg_ = false;
 };

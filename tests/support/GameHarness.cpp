@@ -53,6 +53,9 @@ GameHarness::GameHarness(Setup setup) {
     auto b = std::make_unique<engine::RecordingBrowserOpener>();
     browser = b.get();
     platform.browser = std::move(b);
+    auto n = std::make_unique<engine::RecordingLocalNotifications>();
+    notifications = n.get();
+    platform.notifications = std::move(n);
 
     stage = std::make_shared<engine::Stage>();
     GameAppSettings settings;

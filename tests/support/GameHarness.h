@@ -9,6 +9,7 @@
 #include "engine/platform/Clock.h"
 #include "engine/platform/HeadlessAudio.h"
 #include "engine/platform/KeyValueStore.h"
+#include "engine/platform/LocalNotifications.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/RecordingHttpClient.h"
 #include "src/shell/GameApp.h"
@@ -54,6 +55,7 @@ class GameHarness {
     engine::RecordingHttpClient* http = nullptr;
     engine::RecordingBrowserOpener* browser = nullptr;
     engine::HeadlessAudio* audio = nullptr;  // records every play, stop and volume change
+    engine::RecordingLocalNotifications* notifications = nullptr;
     engine::StagePtr stage;
     std::unique_ptr<GameApp> app;
 
@@ -71,6 +73,13 @@ class GameHarness {
     // Leaves for the game (Main.toGame) and waits until the game scene has started, with the
     // office open; null when it did not come in time.
     GameScene* enterGame(int maxFrames = 120);
+
+    // The app goes to the background and comes back, as the script lines deactivate and
+    // activate; away moves Unix time only (negative: the device clock set back), as no frames
+    // run while the app is away.
+    void deactivate() { platform.lifecycle.fireDeactivate(); }
+    void activate() { platform.lifecycle.fireActivate(); }
+    void away(int64_t seconds) { clock->advanceUnixSeconds(seconds); }
 
     // How many times a sound was started since the harness was made.
     int soundsPlayed(const std::string& name) const;

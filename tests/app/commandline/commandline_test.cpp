@@ -100,6 +100,19 @@ TEST_F(CommandLine, TheWindowPlaysAnInputScript) {
     EXPECT_TRUE(std::filesystem::exists(dir.file("shot.png")));
 }
 
+// Leaving the app stops its frames; both runners go on reading the script, so it can come
+// back, and the run ends when the script does.
+TEST_F(CommandLine, AScriptCanLeaveTheAppAndComeBack) {
+    ScratchDir::write(dir.file("away.txt"),
+                      "wait 2\ndeactivate\naway 900\nwait 3\nactivate\nwait 2\n");
+    for (const char* runner : {"--headless ", ""}) {
+        std::filesystem::remove_all(dir.file("save"));
+        expectRun(std::string(runner) + "--save-dir save --input away.txt", 0, "");
+        std::string record = ScratchDir::read(dir.file("save/tobrel.json"));
+        EXPECT_NE(record.find("\"lastAppData\""), std::string::npos) << runner << record;
+    }
+}
+
 TEST_F(CommandLine, AReadOnlySaveFolderIsRefused) {
     if (::geteuid() == 0) GTEST_SKIP() << "the administrator may write anywhere";
     std::filesystem::create_directory(dir.file("locked"));

@@ -255,3 +255,43 @@ TEST(InputScriptPlayer, TheScriptIsOverOnceItsLastWaitHasPassed) {
         EXPECT_EQ(frames, c.frames) << c.text;
     }
 }
+
+// The app going away and coming back: handed to the runner in script order, with the frame
+// they stand in, for it to tell the lifecycle and the clock.
+TEST(InputScriptPlayer, HandsOverDeactivateAwayAndActivateInTheirFrames) {
+    std::vector<std::string> errors;
+    InputScriptPlayer player(
+        InputScript::parse("wait 1\n"
+                           "deactivate\n"
+                           "away 900\n"
+                           "away -60\n"
+                           "wait 1\n"
+                           "activate\n",
+                           errors));
+    ASSERT_TRUE(errors.empty()) << errors.front();
+    auto stage = std::make_shared<Stage>();
+    InputDispatcher input(*stage);
+    using K = ScriptStep::Kind;
+    std::vector<std::string> seen;
+    for (int frame = 1; frame <= 3; ++frame) {
+        for (const auto& e : player.beforeFrame(input, *stage, frame * 33).appEvents) {
+            std::string what = e.kind == K::Deactivate ? "deactivate"
+                               : e.kind == K::Activate ? "activate"
+                                                       : "away " + std::to_string(e.seconds);
+            seen.push_back(std::to_string(frame) + ":" + what);
+        }
+    }
+    EXPECT_EQ(seen,
+              (std::vector<std::string>{"2:deactivate", "2:away 900", "2:away -60", "3:activate"}));
+}
+
+TEST(InputScript, AppLinesTakeExactlyTheirWords) {
+    const char* bad[] = {"deactivate now", "activate 1",       "away", "away 1.5", "away soon",
+                         "away 10 20",     "away 999999999999"};
+    for (const char* text : bad) {
+        std::vector<std::string> errors;
+        InputScript::parse(text, errors);
+        ASSERT_EQ(errors.size(), 1u) << text;
+        EXPECT_EQ(errors[0].rfind("line 1: ", 0), 0u) << errors[0];
+    }
+}

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 
+#include "engine/desktop/ShapeMesh.h"
 #include "engine/desktop/ShapeMeshCache.h"
 
 using namespace engine;
@@ -51,4 +53,25 @@ TEST(ShapeMeshCache, MeshesAreMadeOnceWhileTheShapeStaysTheSame) {
     auto other = std::make_shared<Shape>();
     other->addRect({0, 0, 5, 5}, 0xFF123456);
     EXPECT_EQ(cache.meshes(other).front().color, 0xFF123456u) << (other.get() == old);
+}
+
+// A round rect whose radius is half its height has corners that meet; its outline must not
+// repeat a point there, or the stroke's mitre shoots out as a spike past the box.
+TEST(ShapeMesh, StrokeStaysNearTheBoxWhenCornersMeet) {
+    for (double radius : {8.0, 19.0, 20.0, 50.0}) {
+        Shape s;
+        s.addRoundRect({0, 0, 100, 40}, radius, 0xFF336699, 0xFF000000, 4);
+        const std::vector<Point> outline = shapeOutline(s.items[0]);
+        for (size_t i = 0; i < outline.size(); ++i) {
+            const Point a = outline[i], b = outline[(i + 1) % outline.size()];
+            EXPECT_GT(std::hypot(a.x - b.x, a.y - b.y), 1e-6) << "radius " << radius;
+        }
+        for (const ShapeMesh& m : shapeMeshes(s.items[0]))
+            for (const Point& p : m.points) {
+                EXPECT_GE(p.x, -2 * 1.5) << "radius " << radius;
+                EXPECT_LE(p.x, 100 + 2 * 1.5) << "radius " << radius;
+                EXPECT_GE(p.y, -2 * 1.5) << "radius " << radius;
+                EXPECT_LE(p.y, 40 + 2 * 1.5) << "radius " << radius;
+            }
+    }
 }

@@ -88,10 +88,14 @@ TEST_F(TextLayoutTest, WrapsChineseBetweenAnyCharactersAndKeepsLatinWords) {
     TextField& longWord = *longWord_p;
     EXPECT_EQ(lines(longWord), (std::vector<std::string>{"abcd", "efgh", "ijkl"}));
 
-    // Closing punctuation stays with the text before it.
+    // Closing punctuation never starts a line: at a wrap it takes the character before it
+    // along, so the line stays inside the box.
     auto punct_p = field("职业介绍。", 84, true);
     TextField& punct = *punct_p;
-    EXPECT_EQ(lines(punct), (std::vector<std::string>{"职业介绍。"}));
+    EXPECT_EQ(lines(punct), (std::vector<std::string>{"职业介", "绍。"}));
+    for (const auto& l : punct.layout().lines) EXPECT_LE(l.width, 80);
+    auto marks_p = field("职业介绍）。", 84, true);
+    EXPECT_EQ(lines(*marks_p), (std::vector<std::string>{"职业介", "绍）。"}));
 
     // Without wordWrap nothing breaks at the width.
     auto noWrap_p = field("职业介绍所欢迎光临", 84, false);

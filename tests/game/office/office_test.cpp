@@ -5,6 +5,7 @@
 #include "src/common/MyUtil.h"
 #include "src/frontdesk/FrontScene.h"
 #include "src/game/OfficeScene.h"
+#include "src/game/Warning_pop.h"
 #include "src/shell/GameScene.h"
 #include "src/shell/SaveData.h"
 #include "support/GameHarness.h"
@@ -234,6 +235,9 @@ TEST_F(OfficeTest, AStockWithoutOpeningsStillLeadsIntoADayWithBoostZero) {
     h.audio->clearEvents();
     tapOn(office().eigyou_btn);
     EXPECT_EQ(played("DoubleClickSound"), 1);
+    // The no-openings warning asks first; its yes starts the day.
+    ASSERT_TRUE(h.waitFor([&] { return office().warning_pop->yes_btn->visible; }, 10));
+    tapOn(office().warning_pop->yes_btn);
     ASSERT_TRUE(h.waitFor([&] { return bool(game().frontScene); }, 60));
     EXPECT_EQ(game().state.boostLv, 0);
     EXPECT_FALSE(game().officeScene);

@@ -1,0 +1,15 @@
+#pragma once
+
+// What the shell asks of the full-screen interstitial that opens after a long time without
+// touch. ADS SEAM: the interstitial itself comes with the ad slots; until then the shell has
+// none (and tests hand it a stand-in).
+class IdleInterstitial {
+  public:
+    virtual ~IdleInterstitial() = default;
+    // True exactly while it shows.
+    virtual bool showing() const = 0;
+    // Opens when one of its pages is loaded and good; true only when it opened.
+    virtual bool _start() = 0;
+    // Closes it; like every close, this calls Main::houchiClose().
+    virtual void _stop() = 0;
+};
