@@ -79,6 +79,11 @@ struct Walker {
             item.kind = DrawItem::Kind::Text;
             item.text = t;
             item.smoothing = smoothing;
+        } else if (auto* m = dynamic_cast<const Mesh*>(o.get())) {
+            if (m->indices.empty()) return;
+            item.kind = DrawItem::Kind::Mesh;
+            item.mesh = m;
+            item.smoothing = smoothing;
         } else {
             return;
         }

@@ -6,6 +6,7 @@
 #include "engine/display/Bitmap.h"
 #include "engine/display/ColorTransform.h"
 #include "engine/display/DisplayObject.h"
+#include "engine/display/Mesh.h"
 #include "engine/display/Shape.h"
 #include "engine/display/TextField.h"
 
@@ -13,12 +14,13 @@ namespace engine {
 
 // One thing to draw, with everything its ancestors contribute already folded in.
 struct DrawItem {
-    enum class Kind { Picture, Shape, Text };
+    enum class Kind { Picture, Shape, Text, Mesh };
     Kind kind = Kind::Picture;
     DisplayPtr object;  // keeps the object alive until the list is drawn
     const Bitmap* bitmap = nullptr;
     const Shape* shape = nullptr;
     const TextField* text = nullptr;
+    const Mesh* mesh = nullptr;
 
     Affine3 transform;       // own space -> root space (with depth)
     bool projected = false;  // itself or an ancestor has a z or a 3D rotation

@@ -137,6 +137,42 @@ struct Renderer::Impl {
     ShapeMeshCache shapes;
     bool fontFailed = false;
 
+    // Off-screen pictures of the trees that meshes are textured with, drawn again the first
+    // time a frame uses them.
+    struct SourceTexture {
+        std::weak_ptr<const DisplayObject> owner;
+        SDL_Texture* tex = nullptr;
+        int w = 0, h = 0;
+        uint64_t frame = 0;
+        std::vector<double> drawn;  // what the picture was drawn from (drawnFrom)
+    };
+    std::unordered_map<const DisplayObject*, SourceTexture> sources;
+
+    // What a draw list shows, to tell whether a picture drawn from it is still good: each
+    // item's object, content, placement and colour. Pictures count by identity and version.
+    static std::vector<double> drawnFrom(const DrawList& list) {
+        std::vector<double> out;
+        out.reserve(list.items.size() * 20);
+        for (const DrawItem& it : list.items) {
+            out.push_back(static_cast<double>(reinterpret_cast<uintptr_t>(it.object.get())));
+            if (it.bitmap && it.bitmap->picture) {
+                const Picture& p = *it.bitmap->picture;
+                out.push_back(static_cast<double>(reinterpret_cast<uintptr_t>(&p)));
+                out.push_back(p.pixels ? static_cast<double>(p.pixels->version) : 0);
+            }
+            if (it.text)
+                out.push_back(static_cast<double>(std::hash<std::string>{}(it.text->text)));
+            if (it.mesh || it.shape) return {};  // not followed: always drawn again
+            for (const auto& row : it.transform.m) out.insert(out.end(), row, row + 3);
+            out.insert(out.end(), it.transform.t, it.transform.t + 3);
+            const ColorTransform& c = it.color;
+            out.insert(out.end(), {it.alpha, c.redMultiplier, c.greenMultiplier, c.blueMultiplier,
+                                   c.redOffset, c.greenOffset, c.blueOffset,
+                                   it.clipped ? it.clip.x : -1, it.clip.y, it.clip.w, it.clip.h});
+        }
+        return out;
+    }
+
     std::vector<SDL_Vertex> verts;
     std::vector<int> indices;
     bool software = false;
@@ -154,6 +190,8 @@ struct Renderer::Impl {
             if (p.tex) SDL_DestroyTexture(p.tex);
         for (auto& [k, t] : texts)
             if (t.tex) SDL_DestroyTexture(t.tex);
+        for (auto& [k, t] : sources)
+            if (t.tex) SDL_DestroyTexture(t.tex);
     }
 
     void evict() {
@@ -162,6 +200,14 @@ struct Renderer::Impl {
             if (it->second.owner.expired()) {
                 if (it->second.tex) SDL_DestroyTexture(it->second.tex);
                 it = pictures.erase(it);
+            } else {
+                ++it;
+            }
+        }
+        for (auto it = sources.begin(); it != sources.end();) {
+            if (it->second.owner.expired() || frame - it->second.frame > 60) {
+                if (it->second.tex) SDL_DestroyTexture(it->second.tex);
+                it = sources.erase(it);
             } else {
                 ++it;
             }
@@ -478,6 +524,138 @@ struct Renderer::Impl {
         if (recorder) recorder->push_back({tex, clipOn, clipRect, verts, indices});
     }
 
+    // The mesh's source drawn into a target texture at about `scale` pixels a unit.
+    SDL_Texture* sourceTexture(const Mesh& mesh, double scale, const Projection& proj) {
+        const Rect& area = mesh.sourceArea;
+        if (area.w <= 0 || area.h <= 0) return nullptr;
+        scale = std::min({scale, kMaxTexture / area.w, kMaxTexture / area.h});
+        int w = std::max(1, static_cast<int>(std::ceil(area.w * scale)));
+        int h = std::max(1, static_cast<int>(std::ceil(area.h * scale)));
+        SourceTexture& e = sources[mesh.source.get()];
+        if (e.owner.lock() != mesh.source) {
+            if (e.tex) SDL_DestroyTexture(e.tex);
+            e = SourceTexture{};
+            e.owner = mesh.source;
+        }
+        if (e.tex && e.frame == frame && e.w >= w && e.h >= h) return e.tex;
+        DrawList list;
+        buildDrawList(*mesh.source, proj, list);
+        std::vector<double> drawn = drawnFrom(list);
+        e.frame = frame;
+        if (e.tex && e.w == w && e.h == h && !drawn.empty() && drawn == e.drawn) return e.tex;
+        e.drawn = std::move(drawn);
+        if (e.tex && (e.w != w || e.h != h)) {
+            SDL_DestroyTexture(e.tex);
+            e.tex = nullptr;
+        }
+        if (!e.tex) {
+            e.tex =
+                SDL_CreateTexture(sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+            if (!e.tex) return nullptr;
+            SDL_SetTextureBlendMode(e.tex, SDL_BLENDMODE_BLEND);
+            e.w = w;
+            e.h = h;
+        }
+        // The tree is drawn in its own units: its placement is left out.
+        const DisplayObject& src = *mesh.source;
+        Affine3 undo = Affine3::fromFlat(
+            Matrix::compose(src.x, src.y, src.scaleX, src.scaleY, src.rotation).inverted());
+        for (DrawItem& it : list.items) it.transform = undo * it.transform;
+        Viewport v;
+        v.scale = w / area.w;
+        v.offsetX = -area.x * v.scale;
+        v.offsetY = -area.y * v.scale;
+        v.outputWidth = w;
+        v.outputHeight = h;
+        SDL_Texture* previous = SDL_GetRenderTarget(sdl);
+        SDL_SetRenderTarget(sdl, e.tex);
+        SDL_RenderSetClipRect(sdl, nullptr);
+        SDL_SetRenderDrawColor(sdl, 0, 0, 0, 0);
+        SDL_RenderClear(sdl);
+        // The frame's own state is kept: its buffers, counts and recording (a replay has no
+        // target to draw into) and what it knows of the clip.
+        std::vector<SDL_Vertex> outerVerts = std::move(verts);
+        std::vector<int> outerIndices = std::move(indices);
+        Renderer::FrameStats outerStats = stats;
+        auto* outerRecorder = recorder;
+        recorder = nullptr;
+        draw(list, v);
+        outerStats.geometryCalls += stats.geometryCalls;
+        outerStats.rasterised += stats.rasterised;
+        outerStats.textsMade += stats.textsMade;
+        stats = outerStats;
+        recorder = outerRecorder;
+        verts = std::move(outerVerts);
+        indices = std::move(outerIndices);
+        SDL_SetRenderTarget(sdl, previous);
+        clipKnown = false;
+        return e.tex;
+    }
+
+    // Appends a triangle, cut in four while a side is long in pixels (see drawTextured).
+    void addTriangle(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, int depth) {
+        auto len = [](const SDL_Vertex& p, const SDL_Vertex& q) {
+            return std::hypot(p.position.x - q.position.x, p.position.y - q.position.y);
+        };
+        if (depth < 4 && std::max({len(a, b), len(b, c), len(c, a)}) > 200) {
+            auto mid = [](const SDL_Vertex& p, const SDL_Vertex& q) {
+                auto m = [](Uint8 u, Uint8 v) { return static_cast<Uint8>((u + v + 1) / 2); };
+                return SDL_Vertex{
+                    {(p.position.x + q.position.x) / 2, (p.position.y + q.position.y) / 2},
+                    {m(p.color.r, q.color.r), m(p.color.g, q.color.g), m(p.color.b, q.color.b),
+                     m(p.color.a, q.color.a)},
+                    {(p.tex_coord.x + q.tex_coord.x) / 2, (p.tex_coord.y + q.tex_coord.y) / 2}};
+            };
+            SDL_Vertex ab = mid(a, b), bc = mid(b, c), ca = mid(c, a);
+            addTriangle(a, ab, ca, depth + 1);
+            addTriangle(ab, b, bc, depth + 1);
+            addTriangle(ca, bc, c, depth + 1);
+            addTriangle(ab, bc, ca, depth + 1);
+            return;
+        }
+        int base = static_cast<int>(verts.size());
+        verts.insert(verts.end(), {a, b, c});
+        indices.insert(indices.end(), {base, base + 1, base + 2});
+    }
+
+    void drawMesh(const DrawItem& item, const Projection& proj, const Viewport& vp) {
+        const Mesh& m = *item.mesh;
+        SDL_Texture* tex = nullptr;
+        if (m.source) {
+            tex = sourceTexture(m, pixelScale(item, proj, vp), proj);
+            if (!tex) return;
+            setClip(item, vp);
+        }
+        const ColorTransform& t = item.color;
+        const Rect& area = m.sourceArea;
+        std::vector<SDL_Vertex> corners;
+        corners.reserve(m.vertices.size());
+        for (const Mesh::Vertex& v : m.vertices) {
+            bool ok = true;
+            Point p = toPixel(item, proj, vp, v.pos, ok);
+            if (!ok) return;
+            Color c = v.color;
+            SDL_Color col{channel(((c >> 16) & 255) * t.redMultiplier + (tex ? 0 : t.redOffset)),
+                          channel(((c >> 8) & 255) * t.greenMultiplier + (tex ? 0 : t.greenOffset)),
+                          channel((c & 255) * t.blueMultiplier + (tex ? 0 : t.blueOffset)),
+                          channel((c >> 24) * item.alpha)};
+            SDL_FPoint uv{0, 0};
+            if (tex) uv = {float((v.uv.x - area.x) / area.w), float((v.uv.y - area.y) / area.h)};
+            corners.push_back({{float(p.x), float(p.y)}, col, uv});
+        }
+        verts.clear();
+        indices.clear();
+        for (size_t i = 0; i + 2 < m.indices.size(); i += 3) {
+            int a = m.indices[i], b = m.indices[i + 1], c = m.indices[i + 2];
+            int n = static_cast<int>(corners.size());
+            if (a < 0 || b < 0 || c < 0 || a >= n || b >= n || c >= n) continue;
+            addTriangle(corners[a], corners[b], corners[c], 0);
+        }
+        if (indices.empty()) return;
+        if (tex) setScaleMode(tex, item.smoothing ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+        geometry(tex);
+    }
+
     void draw(const DrawList& list, const Viewport& vp) {
         SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_BLEND);
         stats.items = int(list.items.size());
@@ -505,6 +683,9 @@ struct Renderer::Impl {
                 case DrawItem::Kind::Shape:
                     drawShape(item, proj, vp);
                     break;
+                case DrawItem::Kind::Mesh:
+                    drawMesh(item, proj, vp);
+                    break;
             }
         }
         SDL_RenderSetClipRect(sdl, nullptr);
@@ -527,7 +708,7 @@ bool Renderer::hasTexture(const Picture& picture) const {
 }
 
 size_t Renderer::cachedTextures() const {
-    return impl_->pictures.size() + impl_->texts.size();
+    return impl_->pictures.size() + impl_->texts.size() + impl_->sources.size();
 }
 
 void Renderer::render(const DisplayObject& root, const Viewport& viewport) {

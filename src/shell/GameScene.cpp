@@ -22,6 +22,7 @@ GameScene::GameScene(const engine::ClipContent& layout, Main& m)
     setting_pop = findAs<SettingPanel>("_setting");
     if (setting_pop) {
         setting_pop->_init(*this);
+        setting_pop->review = [this] { openReviewPage(); };
         menuReload_ = state.onChange([this] { setting_pop->_reload(); });
     } else
         engine::log::warning() << "GameScene: the layout has no SettingPanel _setting";
@@ -40,6 +41,8 @@ void GameScene::_start() {
 }
 
 void GameScene::_remove() {
+    // The menu's fades, page turn and card slide may still be running.
+    if (setting_pop) setting_pop->_remove();
     if (movie) {
         movie->_remove();
         movie->removeFromParent();
@@ -205,7 +208,19 @@ void GameScene::pushSettingBtn() {
         close_setting();
         return;
     }
+    call_setting();
+}
+
+void GameScene::call_setting() {
+    if (!setting_pop) return;
+    setting_pop->x = -100;
+    setting_pop->y = -100;
+    setting_pop->visible = true;
     setting_pop->_start();
+}
+
+void GameScene::openReviewPage() {
+    main._review();
 }
 
 void GameScene::close_setting() {

@@ -58,7 +58,10 @@ class GameScene : public TopScene {
     void toFront(int boostRank);
     void toOffice(bool fromFront = false);
     void pushSettingBtn();
+    void call_setting();
     void close_setting();
+    // The menu's review button: the shell's review page (Main::_review).
+    void openReviewPage();
 
   private:
     void destroyScenes();

@@ -142,7 +142,7 @@ TEST(GameScenePlay, TheMenuButtonTogglesThePanelAndClosingResumesAPausedDay) {
 }
 
 // The player's way out of the menu: the headers' menu button stays in reach above the
-// panel and closes it again, and so does a tap on the panel itself.
+// panel and closes it again, and so does the panel's own close button once it has dropped in.
 TEST(GameScenePlay, TheMenuButtonOnTheStageOpensAndClosesThePanelInTheOfficeAndAtTheDesk) {
     GameHarness::Setup setup;
     setup.record["tutorialEndFlg"] = engine::Value(1);
@@ -150,7 +150,7 @@ TEST(GameScenePlay, TheMenuButtonOnTheStageOpensAndClosesThePanelInTheOfficeAndA
     GameScene& g = *h.enterGame();
     g.state.orderList = {{3, 4}};
     const std::string office = "main.GameScene.officeScene.";
-    const std::string panel = "main.GameScene._setting._bg";
+    const std::string panel = "main.GameScene._setting.close_btn";
     // Whether a press on the object's centre reaches it, not something drawn over it.
     auto reachable = [&](const std::string& path) {
         engine::Point at;
@@ -166,10 +166,13 @@ TEST(GameScenePlay, TheMenuButtonOnTheStageOpensAndClosesThePanelInTheOfficeAndA
     EXPECT_TRUE(reachable(office + "_header.setting_btn")) << "the button stays in reach";
     ASSERT_TRUE(h.tap(office + "_header.setting_btn"));
     EXPECT_FALSE(g.setting_pop->isStart()) << "the button closes what it opened";
+    h.step(25);  // the board lifts away, then the panel is put aside
     EXPECT_FALSE(g.setting_pop->visible);
     ASSERT_TRUE(h.tap(office + "_header.setting_btn"));
+    h.step(25);  // the board has dropped in and shows its close button
     ASSERT_TRUE(h.tap(panel));
-    EXPECT_FALSE(g.setting_pop->isStart()) << "a tap on the panel closes it";
+    EXPECT_FALSE(g.setting_pop->isStart()) << "the close button closes it";
+    h.step(25);  // lifted away
 
     ASSERT_TRUE(h.tap(office + "eigyou_btn")) << "the office answers its start button";
     ASSERT_TRUE(h.waitFor([&] { return g.frontScene && g.frontScene->isStart(); }, 200));
@@ -184,6 +187,7 @@ TEST(GameScenePlay, TheMenuButtonOnTheStageOpensAndClosesThePanelInTheOfficeAndA
         EXPECT_TRUE(reachable(button));
         const int held = clock();
         h.step(30);
+        EXPECT_TRUE(reachable(panel));
         EXPECT_EQ(clock(), held) << "the day waits while the menu is open";
         ASSERT_TRUE(h.tap(closer));
         EXPECT_FALSE(g.setting_pop->isStart());
