@@ -1,14 +1,31 @@
+#include <chrono>
+#include <thread>
+
 #include "app/ExitCode.h"
 #include "app/Runner.h"
 #include "app/Screenshots.h"
 #include "app/ScriptInput.h"
 #include "engine/desktop/Fonts.h"
 #include "engine/platform/Clock.h"
+#include "engine/platform/HttpClient.h"
 #include "engine/platform/Log.h"
 
 namespace {
 constexpr int kMaxScriptFrames = 30 * 60 * 60;  // an hour of game time
+// How long a frame waits for a request in flight (wall time) before the next one runs.
+constexpr auto kNetworkWait = std::chrono::milliseconds(250);
+
+// Frames run far faster than the network answers: after a frame with a request in flight,
+// wait until an answer is there for the next frame (or the request has waited its share), so
+// a local server's pages arrive at the same frame every run.
+void letTheNetworkAnswer(engine::Platform& platform) {
+    if (!platform.http) return;
+    auto end = std::chrono::steady_clock::now() + kNetworkWait;
+    while (platform.http->pending() > 0 && platform.mainThread.empty() &&
+           std::chrono::steady_clock::now() < end)
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
 }
+}  // namespace
 
 // No window: a manual clock moved exactly 1/30 s per frame, frames as fast as they go.
 int runHeadless(const Options& options, Game& game, engine::InputScriptPlayer* script) {
@@ -47,6 +64,7 @@ int runHeadless(const Options& options, Game& game, engine::InputScriptPlayer* s
         if (script && game.input())
             scriptShots = playScriptLines(*script, *game.input(), *stage, platform, *manual);
         if (stage->frameRate > 0) game.frame();
+        letTheNetworkAnswer(platform);
         shots.afterFrame(n, *stage);
         for (const auto& file : scriptShots) shots.shoot(*stage, file);
     }

@@ -7,6 +7,7 @@
 #include "app/Product.h"
 #include "engine/desktop/CurlHttpClient.h"
 #include "engine/desktop/SdlAudio.h"
+#include "engine/desktop/SdlPictureDecoder.h"
 #include "engine/platform/BrowserOpener.h"
 #include "engine/platform/HeadlessAudio.h"
 #include "engine/platform/JsonFileStore.h"
@@ -27,6 +28,7 @@ class VelmoraGame : public Game {
         engine::CurlHttpClient::Options http;
         http.userAgent = product::userAgent();
         platform.http = std::make_unique<engine::CurlHttpClient>(platform.mainThread, http);
+        platform.pictureDecoder = std::make_unique<engine::SdlPictureDecoder>();
         if (platform.headless)
             platform.audio = silentAudio(platform);
         else

@@ -39,6 +39,11 @@ struct DuelOnStage {
         h.waitFor([&] { return pop->currentFrame() == HighLow_pop::DUEL_FRAME; }, 30);
         h.tap("highlow_pop.versusMC");
     }
+    // The duel goes before the game does: its listeners live in the game's scheduler.
+    ~DuelOnStage() {
+        h.stage->removeChild(pop.get());
+        pop.reset();
+    }
     bool bothTurning() const { return pop->myCardTurnFlg && !pop->reverseEndFlg; }
     // Plays on to the next frame in which both cards turn.
     void toBothTurning() {

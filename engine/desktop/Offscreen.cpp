@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "engine/desktop/Fonts.h"
+#include "engine/desktop/OverlayDrawing.h"
 #include "engine/desktop/Renderer.h"
 
 namespace engine {
@@ -45,6 +46,7 @@ Renderer& OffscreenRenderer::renderer() {
 void OffscreenRenderer::render(const DisplayObject& root, double stageWidth, double stageHeight) {
     viewport_ = Viewport::fit(width_, height_, stageWidth, stageHeight);
     impl_->renderer->render(root, viewport_);
+    drawStageOverlay(*impl_->renderer, root, viewport_);
     SDL_RenderPresent(impl_->sdl);
 }
 

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "engine/desktop/Fonts.h"
+#include "engine/desktop/OverlayDrawing.h"
 #include "engine/desktop/Renderer.h"
 #include "engine/platform/Clock.h"
 
@@ -67,6 +68,7 @@ Viewport Window::viewport() const {
 
 void Window::present(const DisplayObject& root) {
     impl_->renderer->render(root, viewport());
+    drawStageOverlay(*impl_->renderer, root, viewport());
     SDL_RenderPresent(impl_->sdl);
 }
 

@@ -22,6 +22,9 @@ class Stage : public Container {
     double frameRate = kNominalFrameRate;
     // "high" or "low"; low turns smoothing of scaled pictures off.
     std::string quality = "high";
+    // Views laid over the whole stage (our web views): drawn after everything in the stage and
+    // hit before it. Their events go up to this layer, never into the stage.
+    std::shared_ptr<Container> overlay = std::make_shared<Container>();
 };
 
 using StagePtr = std::shared_ptr<Stage>;

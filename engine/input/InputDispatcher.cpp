@@ -61,6 +61,10 @@ void InputDispatcher::dispatchQueued() {
 }
 
 DisplayObject* InputDispatcher::targetAt(Point p) const {
+    // The views laid over the stage are above everything in it.
+    if (stage_.overlay)
+        if (DisplayObject* over = pick(*stage_.overlay, stage_.overlay->localMatrix(), p))
+            return over;
     DisplayObject* hit = pick(stage_, stage_.localMatrix(), p);
     return hit ? hit : &stage_;
 }

@@ -5,6 +5,7 @@
 #include "engine/platform/HttpClient.h"
 #include "engine/platform/KeyValueStore.h"
 #include "engine/platform/LocalNotifications.h"
+#include "engine/platform/PictureDecoder.h"
 
 namespace engine {
 

@@ -16,6 +16,7 @@ class AudioService;
 class HttpClient;
 class BrowserOpener;
 class LocalNotifications;
+class PictureDecoder;
 
 // Every service the game reaches outside its own code, behind one object. The desktop build
 // and the headless build fill it with their own implementations; a service left null is
@@ -37,6 +38,7 @@ struct Platform {
     std::unique_ptr<HttpClient> http;
     std::unique_ptr<BrowserOpener> browser;
     std::unique_ptr<LocalNotifications> notifications;
+    std::unique_ptr<PictureDecoder> pictureDecoder;  // for pictures of web pages
 
     // Pictures to rasterise ahead; the window's renderer takes them.
     PictureWarmup pictureWarmup;

@@ -6,6 +6,7 @@
 #include "src/frontdesk/AutoDoor.h"
 #include "src/frontdesk/CounterDesk.h"
 #include "src/frontdesk/EffectClass.h"
+#include "src/frontdesk/FrontAds.h"
 #include "src/frontdesk/HeaderMC.h"
 #include "src/frontdesk/PhoneDesk.h"
 #include "src/frontdesk/Pitfall.h"
@@ -95,11 +96,12 @@ void FrontScene::_init(GameState& gameState, Main& m, GameLinks gameLinks) {
     parts_.add(arrivals_);
     if (_rsMC) _rsMC->_init(*this);
     // The day parts after the counter and the arrivals: the police, the vending machine (also
-    // the layout child venderMachine), the company calls and their dialog; SEAM: the tutorial
-    // and the ads register here with addPart, each as one day part.
+    // the layout child venderMachine), the company calls and their dialog, the ads; SEAM: the
+    // tutorial registers here with addPart, as one day part.
     addPart(std::make_shared<PoliceRaid>());
     if (auto machine = need<Vender>(*this, "venderMachine")) addPart(machine);
     addPart(std::make_shared<PhoneDesk>());
+    addPart(std::make_shared<FrontAds>());
     subs_.everyFrame(services->scheduler, [this] { onFrame(); });
     wireListeners();
 
@@ -138,8 +140,8 @@ void FrontScene::wireListeners() {
         icon_start(false);
     });
     listen(skip_btn, engine::EventType::Release, tapListener(*main, [this] { pushSkip(); }));
-    listen(jisha_btn, engine::EventType::Click, tapListener(*main, [] {
-               // SEAM: the ads part opens the own-app list (Main.call_appJisha_start).
+    listen(jisha_btn, engine::EventType::Click, tapListener(*main, [this] {
+               if (auto* ads = part<FrontAds>()) ads->openOwnApps();
            }));
 }
 
@@ -161,9 +163,8 @@ void FrontScene::_start(engine::Value yesterday) {
     senshuData = std::move(yesterday);
     canTobrel();
     // The parts start their day: the counter, the arrivals (the room's encounter list), the
-    // phone (the day's calls drawn from senshuData), then SEAM: the ads' footer
-    // (Main.ad_fotter._start()), the tutorial (a Tutorial_pop while check_tutorialEnd() is
-    // false).
+    // phone (the day's calls drawn from senshuData), the ads' footer, then SEAM: the tutorial
+    // (a Tutorial_pop while check_tutorialEnd() is false).
     eachPart([](DayPart& p) { p.dayStarted(); });
 }
 
@@ -192,7 +193,7 @@ void FrontScene::_reset() {
     }
     setKskMode(DEFAULT_SPEED);
     timeCheck();
-    // SEAM: Main.ad_icon80_1 is placed over _icon with an 80 s reload, by the ads part.
+    if (auto* ads = part<FrontAds>(); ads && _icon) ads->placeIcon(*_icon);
 }
 
 void FrontScene::setSkin() {
@@ -210,7 +211,7 @@ void FrontScene::setSkin() {
 }
 
 void FrontScene::_remove() {
-    // SEAM: the ads part stops the footer (Main.ad_fotter._stop()) in its removed().
+    // The ads part stops the footer and the icon in its removed().
     if (_header) _header->_remove();
     if (_efMC) _efMC->_remove();
     if (_rsMC) _rsMC->_remove();
@@ -293,7 +294,7 @@ void FrontScene::placed(const Customer* tg, int selectNo) {
 void FrontScene::toOffice() {
     if (leavingFlg_) return;  // a second tap during the fade-out
     leavingFlg_ = true;
-    // SEAM: Main.ad_fotter._stop(), by the ads part.
+    if (auto* ads = part<FrontAds>()) ads->footerStop();
     links.callToOffice(true);
 }
 
@@ -326,12 +327,11 @@ bool FrontScene::isTutorialShowing() const {
 
 void FrontScene::icon_start(bool unlessZeroPop) {
     if (unlessZeroPop && isZeroPopShowing()) return;
-    // SEAM: nothing while Main.ad_450_375 is started; else Main.ad_icon80_1._start() unless
-    // it is started, by the ads part.
+    if (auto* ads = part<FrontAds>()) ads->iconStart();
 }
 
 void FrontScene::icon_stop() {
-    // SEAM: Main.ad_icon80_1._stop() if it is started, by the ads part.
+    if (auto* ads = part<FrontAds>()) ads->iconStop();
 }
 
 bool FrontScene::isZeroPopShowing() const {

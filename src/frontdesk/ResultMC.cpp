@@ -4,6 +4,8 @@
 #include <limits>
 #include <string>
 
+#include "src/common/Ad.h"
+#include "src/common/AdSlots.h"
 #include "src/common/MyUtil.h"
 #include "src/shell/Main.h"
 #include "src/shell/SymbolClasses.h"
@@ -100,21 +102,25 @@ void ResultMC::animation_start() {
         adRect.height = a._rect->height();
         adRect.reloadSeconds = AD_RELOAD_SECONDS;
     }
-    // SEAM: Main.ad_450_375._set(adRect.x, adRect.y, adRect.width, adRect.height,
-    // adRect.reloadSeconds) with the ad slots.
+    if (Ad* rect = rectangleSlot())
+        rect->_set(static_cast<int>(adRect.x), static_cast<int>(adRect.y),
+                   static_cast<int>(adRect.width), static_cast<int>(adRect.height),
+                   adRect.reloadSeconds);
 
     setText();
     a.gotoAndPlay(1);
 }
 
 void ResultMC::wakuCheck() {
-    // SEAM: shown while Main.sinsaCheck() holds (the footer banner once loaded a good page),
-    // with the ad slots; until then no ad, so no frame.
-    if (_animation && _animation->waku) _animation->waku->visible = false;
+    // The frame around the rectangle only once the footer banner has loaded a good page.
+    AdSlots* ads = services().ads;
+    bool shown = ads && ads->sinsaCheck && ads->sinsaCheck();
+    if (_animation && _animation->waku) _animation->waku->visible = shown;
 }
 
 void ResultMC::crossedChain() {
-    // SEAM: not while the interstitial shows (Main.interAdMC.dispFlg), with the ads.
+    AdSlots* ads = services().ads;
+    if (ads && ads->interAdShowing && ads->interAdShowing()) return;
     adStart();
 }
 
@@ -146,12 +152,18 @@ void ResultMC::share() {
     // the plain ending) with the share posts.
 }
 
+Ad* ResultMC::rectangleSlot() {
+    if (!attached()) return nullptr;
+    AdSlots* ads = services().ads;
+    return ads ? ads->ad_450_375 : nullptr;
+}
+
 void ResultMC::adStart() {
-    // SEAM: Main.ad_450_375._start() with the ad slots.
+    if (Ad* rect = rectangleSlot()) rect->_start();
 }
 
 void ResultMC::adStop() {
-    // SEAM: Main.ad_450_375._stop() with the ad slots.
+    if (Ad* rect = rectangleSlot()) rect->_stop();
 }
 
 void ResultMC::_remove() {

@@ -12,6 +12,7 @@
 #include "src/game/GameState.h"
 
 class Main;
+class Ad;
 
 // The day's result, a dialog of the front desk. Filled at the judgement while still hidden,
 // started when the end banner has finished: the panel reveals one part every 20 frames, then
@@ -77,4 +78,6 @@ class ResultMC : public Popup {
     void share();
     void adStart();
     void adStop();
+    // The shell's rectangle slot; null without the ads.
+    Ad* rectangleSlot();
 };

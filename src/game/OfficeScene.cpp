@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "engine/platform/Log.h"
+#include "src/common/Ad.h"
+#include "src/common/AdSlots.h"
 #include "src/common/MyUtil.h"
 #include "src/common/TapListener.h"
 #include "src/game/Hensai_pop.h"
@@ -210,7 +212,7 @@ void OfficeScene::resetPc() {
 }
 
 void OfficeScene::_start(bool fromFront) {
-    // ADS SEAM: the footer banner starts here (Main.ad_fotter._start()).
+    if (services->ads && services->ads->ad_fotter) services->ads->ad_fotter->_start();
     services->sound.setMainSound(2);
     if (cursorTw) cursorTw->play();
 

@@ -1,7 +1,7 @@
 #pragma once
 
 // What the shell asks of the full-screen interstitial that opens after a long time without
-// touch. ADS SEAM: the interstitial itself comes with the ad slots; until then the shell has
+// touch. SEAM: the interstitial itself is not built yet; until then the shell has
 // none (and tests hand it a stand-in).
 class IdleInterstitial {
   public:

@@ -3,6 +3,9 @@
 #include <cmath>
 #include <cstdio>
 
+#include "src/ads/Appjisha.h"
+#include "src/ads/Zengamen.h"
+#include "src/common/Ad.h"
 #include "src/common/MyUtil.h"
 #include "src/shell/DeviceGeometry.h"
 #include "src/shell/GameScene.h"
@@ -40,6 +43,12 @@ Main::~Main() {
     titleScene.reset();
     gameScene.reset();
     removeAllChildren();
+    ad_zengamen.reset();
+    ad_appJisha.reset();
+    ad_fotter.reset();
+    ad_header.reset();
+    ad_450_375.reset();
+    ad_icon80_1.reset();
     if (listenedStage_) {
         listenedStage_->listeners.remove(pressListener_);
         listenedStage_->listeners.remove(moveListener_);
@@ -80,9 +89,12 @@ void Main::startUp() {
     }
 
     _tables = std::make_unique<Tables>(textMasta);
-    gameServices_.reset(new Services{services_.scheduler, services_.library, *_tables,
-                                     *_bitmapMasta, *this, pf.random, so.get(), pf.http.get(),
-                                     pf.browser.get(), &pf.pictureWarmup});
+    gameServices_.reset(new Services{
+        services_.scheduler, services_.library, *_tables, *_bitmapMasta, *this, pf.random, so.get(),
+        pf.http.get(), pf.browser.get(), &pf.pictureWarmup, pf.pictureDecoder.get(), &adSlots_});
+    makeAdSlots();
+
+    makeOwnAppList();
 
     // Defaults of the missing game keys; not flushed here.
     if (so) SaveData::writeDefaults(*so);
@@ -163,7 +175,7 @@ void Main::sceneDel() {
     }
     preparing_.reset();
     seStop();
-    // (The full-screen ad and the own-app list close here once they exist.)
+    closeOverlays();
 }
 
 void Main::toLoading() {
@@ -175,7 +187,8 @@ void Main::toLoading() {
         loading->visible = true;
         loading->gotoAndPlay(1);
     }
-    // (The footer and header banners stop here once the ad slots exist.)
+    if (ad_fotter) ad_fotter->_stop();
+    if (ad_header) ad_header->_stop();
     setMainSound(98);
 }
 
@@ -221,8 +234,9 @@ void Main::_sceneStart() {
     std::shared_ptr<TopScene> scene = std::move(preparing_);
     preparing_.reset();
     if (!scene) return;
-    // (At a title start, the full-screen ad shows while infoDialogFlg is 0 and the install
-    // report goes out while the record's `install` reads 0, once the ad services exist.)
+    // The full-screen ad shows at the first title since launch or since a long absence.
+    // (The install report goes out here while the record's `install` reads 0, once it exists.)
+    if (scene == titleScene && infoDialogFlg == 0 && ad_zengamen) ad_zengamen->_start();
     ++infoDialogFlg;
     scene->_start();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -13,6 +14,8 @@
 #include "engine/platform/Platform.h"
 #include "engine/timeline/SymbolLibrary.h"
 #include "src/ads/AppServer.h"
+#include "src/common/AdNetworks.h"
+#include "src/common/AdSlots.h"
 #include "src/shell/BitMapMasta.h"
 #include "src/shell/IdleInterstitial.h"
 #include "src/shell/MainSound.h"
@@ -23,6 +26,9 @@
 
 class TitleScene;
 class GameScene;
+class Ad;
+class Zengamen;
+class Appjisha;
 
 // What the runtime hands the app object when it makes it.
 struct MainServices {
@@ -95,6 +101,13 @@ class Main : public engine::Clip, public MainSound {
     // Per-frame play-time count (one tick per 25 frames), then the idle count.
     void play_jikan();
 
+    // --- the ad slots and the overlays (Main_ads.cpp) ---
+    // The banner slots: ad_header only on a screen at least 100 units taller than the stage.
+    std::unique_ptr<Ad> ad_fotter, ad_header, ad_450_375, ad_icon80_1;
+    std::shared_ptr<Zengamen> ad_zengamen;
+    std::shared_ptr<Appjisha> ad_appJisha;
+    AdNetworks adNetworks;  // settings; empty by default
+
     // --- the app's lifecycle (platform.lifecycle, from the start-up on) ---
     void deactivateHandler();
     void activateHandler();
@@ -122,7 +135,7 @@ class Main : public engine::Clip, public MainSound {
     // running business day meanwhile.
     bool interAdViewFlg() const { return interAdViewFlg_; }
     void setInterAdViewFlg(bool showing);
-    std::shared_ptr<IdleInterstitial> interAdMC;  // none until the ad slots exist
+    std::shared_ptr<IdleInterstitial> interAdMC;  // none until the interstitial exists
 
     // --- pages in the external browser ---
     void _review();
@@ -155,6 +168,14 @@ class Main : public engine::Clip, public MainSound {
     void setFrameRate(int rate);
     bool interstitialShowing() const { return interAdMC && interAdMC->showing(); }
     bool longAbsence() const;
+    // Start-up steps 6 to 9 (the full-screen ad and the banner slots) and 13 (the own-app list).
+    void makeAdSlots();
+    void makeOwnAppList();
+    // Closes an open full-screen ad or own-app list without their callbacks.
+    void closeOverlays();
+    bool overlayOpen() const;
+    // The banner slots the shell suspends and resumes together (null where one does not exist).
+    std::array<Ad*, 4> bannerSlots() const;
 
     MainServices services_;
     std::unique_ptr<Services> gameServices_;
@@ -167,4 +188,5 @@ class Main : public engine::Clip, public MainSound {
     std::vector<engine::AppLifecycle::HandlerId> lifecycleHandlers_;
     std::unique_ptr<AppServer> appServer_;
     bool interAdViewFlg_ = false;
+    AdSlots adSlots_;
 };

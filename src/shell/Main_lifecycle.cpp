@@ -5,6 +5,8 @@
 
 #include "engine/platform/BrowserOpener.h"
 #include "engine/platform/LocalNotifications.h"
+#include "src/ads/Appjisha.h"
+#include "src/common/Ad.h"
 #include "src/shell/GameScene.h"
 #include "src/shell/Main.h"
 #include "src/shell/SaveData.h"
@@ -64,9 +66,8 @@ void Main::activateHandler() {
     } else {
         setMainSound(99, 1);
     }
-    // ADS SEAM: also not while the full-screen ad (adZengamen.StartFlg) or the own-app list is
-    // open.
-    if (!interstitialShowing()) ad_active_all();
+    // The banners stay hidden under an open full-screen ad, own-app list or interstitial.
+    if (!interstitialShowing() && !overlayOpen()) ad_active_all();
     houchiCnter = 0;
 
     if (backToTitle) {
@@ -75,8 +76,7 @@ void Main::activateHandler() {
         // finds a fast window, and would lie under the new scene where no tap reaches it:
         // close it first (its close restores the frame rate).
         if (interstitialShowing()) interAdMC->_stop();
-        // ADS SEAM: the full-screen ad and the own-app list are closed here (stopped and moved
-        // off screen) if open.
+        closeOverlays();
         toTitle();
         return;
     }
@@ -112,8 +112,11 @@ void Main::resetLocalPush() {
 // --- idle count and interstitial ---
 
 void Main::idleCount() {
-    // ADS SEAM: while the result screen's rectangle slot (ad_450_375) is started, the count
-    // is held at 0 here and nothing more happens.
+    // The interstitial never opens over the result's rectangle ad.
+    if (ad_450_375 && ad_450_375->StartFlg == 1) {
+        houchiCnter = 0;
+        return;
+    }
     if (interstitialShowing()) return;
     houchiCnter += 1;
     if (houchiCnter > AD_START_TIME) {
@@ -148,19 +151,22 @@ void Main::setInterAdViewFlg(bool showing) {
 
 bool Main::sinsaCheck() {
     if (checkOKFlg == 1) return true;
-    // ADS SEAM: when the footer banner (ad_fotter) has ngFlg 0 and compFlg 1 at this moment,
-    // checkOKFlg becomes 1 and the answer is true.
+    // The latch opens only when asked while the footer holds a good page.
+    if (ad_fotter && ad_fotter->ngFlg == 0 && ad_fotter->compFlg == 1) {
+        checkOKFlg = 1;
+        return true;
+    }
     return false;
 }
 
 void Main::ad_chudan_all() {
-    // ADS SEAM: each banner slot (ad_fotter, ad_header where it exists, ad_450_375,
-    // ad_icon80_1) is hidden and its reload timer stopped.
+    for (Ad* a : bannerSlots())
+        if (a) a->_chudan();
 }
 
 void Main::ad_active_all() {
-    // ADS SEAM: each started banner slot is shown again with a good page, loads again after a
-    // failed one, and its timer runs again.
+    for (Ad* a : bannerSlots())
+        if (a) a->_onActive();
 }
 
 void Main::call_zengamen_ok() {
@@ -182,7 +188,7 @@ void Main::call_appJisha_start() {
         setInterAdViewFlg(false);
     }
     ad_chudan_all();
-    // ADS SEAM: the own-app list (ad_appJisha) opens here.
+    if (ad_appJisha) ad_appJisha->_start();
 }
 
 void Main::call_appJisha_stop(int) {

@@ -6,12 +6,14 @@ class SymbolLibrary;
 class RandomSource;
 class HttpClient;
 class BrowserOpener;
+class PictureDecoder;
 class KeyValueRecord;
 class PictureWarmup;
 }  // namespace engine
 class Tables;
 class BitMapMasta;
 class MainSound;
+struct AdSlots;
 
 // What scenes and dialogs use of the running game, handed to them at _init instead of being
 // reached through Main. Main builds it once its tables are read and keeps it for the run; the
@@ -28,4 +30,7 @@ struct Services {
     engine::HttpClient* http = nullptr;
     engine::BrowserOpener* browser = nullptr;
     engine::PictureWarmup* warmup = nullptr;  // pictures to make ready before they show
+    const engine::PictureDecoder* pictureDecoder = nullptr;
+    // The banner slots and the shell's ad calls; there from the start-up on.
+    AdSlots* ads = nullptr;
 };

@@ -4,6 +4,8 @@
 #include <stdexcept>
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
 
 #include "engine/platform/JsonFileStore.h"
 #include "engine/platform/Log.h"
@@ -90,6 +92,16 @@ bool GameHarness::waitFor(const std::function<bool()>& cond, int maxFrames) {
         step();
     }
     return cond();
+}
+
+bool GameHarness::settle(const std::function<bool()>& cond, int wallMs) {
+    auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(wallMs);
+    for (;;) {
+        platform.mainThread.runPending();
+        if (cond()) return true;
+        if (std::chrono::steady_clock::now() > end) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
 }
 
 bool GameHarness::waitLoaded(int maxFrames) {

@@ -68,6 +68,10 @@ class GameHarness {
     void stepTaking(int frames, double ms);
     // Steps until cond holds, at most maxFrames; true when it held.
     bool waitFor(const std::function<bool()>& cond, int maxFrames);
+    // Lets the network answer without moving the engine clock: runs the completions that
+    // come back (as the next frame's first phase would) until cond holds or wallMs of wall
+    // time have passed; true when it held. Engine timings stay exact.
+    bool settle(const std::function<bool()>& cond, int wallMs = 5000);
     // Waits for the loading gate to end (the top scene started).
     bool waitLoaded(int maxFrames = 120);
     // Leaves for the game (Main.toGame) and waits until the game scene has started, with the

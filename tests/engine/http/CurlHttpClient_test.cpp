@@ -1,12 +1,8 @@
 #include "engine/desktop/CurlHttpClient.h"
 #include "support/LogCapture.h"
+#include "tools/appserver/LoopbackServer.h"
 
-#include <arpa/inet.h>
 #include <gtest/gtest.h>
-#include <httplib.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <atomic>
 #include <chrono>
@@ -27,41 +23,7 @@ CurlHttpClient::Options quick() {
     return o;
 }
 
-// A loopback server on a free port for one test.
-class LoopbackServer {
-  public:
-    explicit LoopbackServer(std::function<void(httplib::Server&)> routes) {
-        routes(server_);
-        port_ = server_.bind_to_any_port("127.0.0.1");
-        thread_ = std::thread([this] { server_.listen_after_bind(); });
-    }
-    ~LoopbackServer() {
-        server_.stop();
-        thread_.join();
-    }
-    std::string url(const std::string& path) const {
-        return "http://127.0.0.1:" + std::to_string(port_) + path;
-    }
-
-  private:
-    httplib::Server server_;
-    int port_ = 0;
-    std::thread thread_;
-};
-
-// A loopback port nothing listens on.
-int closedPort() {
-    int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    addr.sin_port = 0;
-    ::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
-    socklen_t len = sizeof addr;
-    ::getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len);
-    ::close(fd);
-    return ntohs(addr.sin_port);
-}
+using appserver::LoopbackServer;
 
 // Runs the main thread's queue, as frames would, until done() or the time runs out.
 bool pumpUntil(TaskQueue& q, const std::function<bool()>& done,
@@ -163,8 +125,9 @@ TEST(CurlHttpClient, RefusedConnectionIsASilentFailure) {
     CurlHttpClient http(queue, quick());
     Outcome out;
     LogCapture logged;
-    http.get("http://127.0.0.1:" + std::to_string(closedPort()) + "/install/x.php", out.onDone(),
-             out.onFail());
+    http.get(
+        "http://127.0.0.1:" + std::to_string(appserver::closedLoopbackPort()) + "/install/x.php",
+        out.onDone(), out.onFail());
     bool settled = pumpUntil(queue, [&] { return out.settled(); });
     EXPECT_EQ(logged.take(), "");
     ASSERT_TRUE(settled);
