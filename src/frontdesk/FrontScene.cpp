@@ -1,6 +1,7 @@
 #include "src/frontdesk/FrontScene.h"
 
 #include "engine/platform/Log.h"
+#include "src/common/PictureHolder.h"
 #include "src/common/TapListener.h"
 #include "src/frontdesk/Arrivals.h"
 #include "src/frontdesk/AutoDoor.h"
@@ -26,17 +27,6 @@ std::shared_ptr<T> need(const FrontScene& s, const std::string& path) {
     auto p = s.findAs<T>(path);
     if (!p) engine::log::warning() << "FrontScene: the layout has no " << path;
     return p;
-}
-
-// Empties a holder and puts one empty, untouchable picture in it.
-std::shared_ptr<engine::Bitmap> emptyPicture(engine::Clip* holder) {
-    auto img = std::make_shared<engine::Bitmap>();
-    img->setTouchable(false);
-    if (holder) {
-        holder->removeAllChildren();
-        holder->addChild(img);
-    }
-    return img;
 }
 
 }  // namespace
@@ -105,12 +95,12 @@ void FrontScene::_init(GameState& gameState, Main& m, GameLinks gameLinks) {
     subs_.everyFrame(services->scheduler, [this] { onFrame(); });
     wireListeners();
 
-    for (int i = 0; i < CHAIR_NUM; ++i) chairImg[i] = emptyPicture(isuMC[i].get());
+    for (int i = 0; i < CHAIR_NUM; ++i) chairImg[i] = holdOnePicture(isuMC[i].get());
     for (int n : {5, 6, 7, 11, 12})  // these chairs are never used
         if (isuMC[n - 1]) isuMC[n - 1]->visible = false;
     if (_autoDoor) _autoDoor->gotoAndStop(1);
-    bgImg = emptyPicture(_bg.get());
-    counterImg = emptyPicture(_counter.get());
+    bgImg = holdOnePicture(_bg.get());
+    counterImg = holdOnePicture(_counter.get());
 }
 
 void FrontScene::wireListeners() {

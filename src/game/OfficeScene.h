@@ -60,7 +60,8 @@ class OfficeScene : public engine::Clip {
     bool check_tutorial(const std::string& frameString, std::function<void()> endFunc = {});
     void tutorial_end();
     void toFront(int boostRank = 0);
-    // The no-openings warning's yes: the roulette when it is due, else the day at boost 0.
+    // The way into the day: the roulette when it is due, else the front desk with boost 0
+    // (the start button, and the no-openings warning's yes).
     void rouletteOrDay();
     // Opens an office dialog by its layout name; false when none is registered under it.
     bool openDialog(const std::string& name);

@@ -232,6 +232,7 @@ TEST_F(OfficeTest, AStockWithoutOpeningsStillLeadsIntoADayWithBoostZero) {
     game().state.setDays(3);
     game().state.orderList = {{1, 0}, {2, 0}};
     game().state.boostLv = 2;
+    office().rouletteFlg = false;
     h.audio->clearEvents();
     tapOn(office().eigyou_btn);
     EXPECT_EQ(played("DoubleClickSound"), 1);
@@ -243,12 +244,36 @@ TEST_F(OfficeTest, AStockWithoutOpeningsStillLeadsIntoADayWithBoostZero) {
     EXPECT_FALSE(game().officeScene);
 }
 
+// The start button, and the no-openings warning's yes, open the roulette when it is due.
+TEST_F(OfficeTest, TheStartButtonOpensTheRouletteWhenItIsDueWithOrWithoutOpenings) {
+    for (int openings : {0, 2}) {
+        if (openings > 0) reopenOffice(false);
+        ASSERT_TRUE(menuOpened());
+        game().state.setDays(3);
+        game().state.orderList = {{1, openings}};
+        ASSERT_TRUE(office().rouletteFlg) << "a span of 0 makes it due";
+        auto roulette = office().find("roulette_pop");
+        ASSERT_TRUE(roulette);
+        tapOn(office().eigyou_btn);
+        if (openings == 0) {
+            EXPECT_FALSE(roulette->visible) << "the warning asks first";
+            ASSERT_TRUE(h.waitFor([&] { return office().warning_pop->yes_btn->visible; }, 10));
+            tapOn(office().warning_pop->yes_btn);
+        }
+        EXPECT_TRUE(roulette->visible) << openings;
+        EXPECT_EQ(roulette->x, 0);
+        h.step(20);
+        EXPECT_FALSE(game().frontScene) << "the day waits for the roulette";
+    }
+}
+
 // --- the count-up after a business day ---
 
 TEST_F(OfficeTest, ABusinessDayLeadsBackToAnOfficeThatCountsTheMoneyUp) {
     game().state.setDays(2);
     game().state.setMoney(10000);
     game().state.orderList = {{1, 3}};
+    office().rouletteFlg = false;
     tapOn(office().eigyou_btn);
     ASSERT_TRUE(h.waitFor([&] { return bool(game().frontScene); }, 60));
 
