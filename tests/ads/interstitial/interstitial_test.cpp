@@ -158,3 +158,45 @@ TEST(Interstitial, OpeningOverTheOverlaysClosesThemAndKeepsTheBannersHiddenTillI
         EXPECT_TRUE(m.ad_fotter->webView->shown()) << "the banners go on";
     }
 }
+
+TEST(Interstitial, ItsCloseResumesOnlyADayItPaused) {
+    for (bool pausedBefore : {false, true}) {
+        SCOPED_TRACE(pausedBefore);
+        Served s;
+        GameScene* game = s.h->enterGame();
+        ASSERT_NE(game, nullptr);
+        FrontScene* front = openDay(*s.h, *game, kTwoOrders);
+        ASSERT_NE(front, nullptr);
+        InterAdMC& in = s.inter();
+        ASSERT_TRUE(s.settle([&] { return s.good(*in.ad1); }));
+        if (pausedBefore) front->_pause();  // as the counter, a phone topic or the menu do
+        s.idleOut();
+        ASSERT_EQ(in.dispFlg, 1);
+        EXPECT_TRUE(front->isPause());
+        s.h->shot("30a-interstitial-over-the-day.png");
+        s.h->release(engine::Point{320, 90});
+        ASSERT_EQ(in.dispFlg, 0);
+        EXPECT_EQ(front->isPause(), pausedBefore) << "the day stands until its own resume";
+        if (pausedBefore) {
+            front->_moveStart();
+            EXPECT_FALSE(front->isPause());
+        }
+    }
+}
+
+TEST(Interstitial, ALongAbsenceWhileItShowsClosesItAndReachesTheTitleAtFullSpeed) {
+    Served s;
+    ASSERT_NE(s.h->enterGame(), nullptr);
+    InterAdMC& in = s.inter();
+    ASSERT_TRUE(s.settle([&] { return s.good(*in.ad1); }));
+    s.idleOut();
+    ASSERT_EQ(in.dispFlg, 1);
+    s.h->deactivate();
+    s.h->away(900);
+    s.h->activate();
+    EXPECT_EQ(in.dispFlg, 0);
+    EXPECT_FALSE(in.visible);
+    EXPECT_EQ(s.h->stage->frameRate, s.main().DEFAULT_FPS);
+    EXPECT_TRUE(s.h->waitFor(
+        [&] { return s.main().titleScene && s.main().sceneInLoading() == nullptr; }, 60));
+}
