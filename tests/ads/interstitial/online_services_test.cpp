@@ -13,8 +13,8 @@ using appserver::LocalAppServer;
 
 namespace {
 
-constexpr const char* kInstall = "/install/tobrel_install.php";
-constexpr const char* kMovie = "/api_v1/get_movie_urlstall.php";
+constexpr const char* kInstall = LocalAppServer::kInstall;
+constexpr const char* kMovie = LocalAppServer::kMovie;
 
 // Nothing listens on port 1: every request is refused at once.
 constexpr const char* kDown = "127.0.0.1:1";
