@@ -41,6 +41,7 @@ struct DrawList {
         int transparent = 0;  // alpha too small to change a pixel (never in items)
         int outside = 0;      // wholly off the output or its clip
         int covered = 0;      // wholly under an opaque item drawn later
+        int edgeOn = 0;       // a projected item seen edge-on: no area to fill
     } skipped;
 };
 

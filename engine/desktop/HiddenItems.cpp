@@ -46,8 +46,7 @@ bool upright(const DrawItem& item) {
 
 // The item's own rectangle (strokes and mitres included, generously), or none when it is
 // not judged.
-std::optional<Rect> ownArea(const DrawItem& item) {
-    if (item.projected) return std::nullopt;
+std::optional<Rect> areaOf(const DrawItem& item) {
     if (item.kind == DrawItem::Kind::Picture) {
         const Picture& p = *item.bitmap->picture;
         return Rect{0, 0, p.width, p.height};
@@ -60,6 +59,31 @@ std::optional<Rect> ownArea(const DrawItem& item) {
     if (b.empty()) return std::nullopt;
     double m = stroke > 0 ? 2 * stroke : 0;  // mitred corners reach past half the stroke
     return Rect{b.x - m, b.y - m, b.w + 2 * m, b.h + 2 * m};
+}
+
+// As areaOf, for flat items only: the projection's bounds are not judged.
+std::optional<Rect> ownArea(const DrawItem& item) {
+    if (item.projected) return std::nullopt;
+    return areaOf(item);
+}
+
+// Whether a projected item is seen edge-on: its rectangle covers less than half an output
+// pixel. The triangle fill would still paint a seam of pixels along such a sliver.
+bool edgeOn(const DrawItem& item, const Projection& proj, const Viewport& vp) {
+    if (!item.projected) return false;
+    std::optional<Rect> a = areaOf(item);
+    if (!a) return false;
+    Point q[4];
+    int i = 0;
+    for (Point p : {Point{a->x, a->y}, Point{a->right(), a->y}, Point{a->right(), a->bottom()},
+                    Point{a->x, a->bottom()}}) {
+        Point3 w = item.transform.apply(p);
+        if (!proj.visible(w)) return false;  // left to the renderer, which draws none of it
+        q[i++] = vp.stageToPixel(proj.project(w));
+    }
+    double twice = 0;
+    for (int k = 0; k < 4; ++k) twice += q[k].x * q[(k + 1) % 4].y - q[(k + 1) % 4].x * q[k].y;
+    return std::abs(twice) / 2 < 0.5;
 }
 
 // The output rectangle of an area of the item's own space (the bounding box when turned).
@@ -102,6 +126,11 @@ void skipHidden(DrawList& list, const Viewport& vp, const OpaquePicture& opaqueP
     auto area = [](const PixelBox& b) { return double(b.x1 - b.x0) * (b.y1 - b.y0); };
     for (auto it = list.items.rbegin(); it != list.items.rend(); ++it) {
         DrawItem& item = *it;
+        if (edgeOn(item, item.projection, vp)) {
+            item.hidden = true;
+            ++list.skipped.edgeOn;
+            continue;
+        }
         std::optional<Rect> own = ownArea(item);
         if (!own) continue;
         PixelBox shown = outer(onOutput(item, *own, vp)).intersected(screen);

@@ -14,8 +14,9 @@ using OpaquePicture = std::function<bool(const DrawItem&)>;
 // Marks the items of the list that cannot be seen and counts them in list.skipped: items
 // wholly outside the output (or their clip), and items wholly under an upright opaque
 // rectangle drawn after them (a one-rectangle shape with an opaque fill, or a picture
-// opaquePicture vouches for, at full alpha). Only flat pictures and shapes are judged; text
-// and anything under the 3D projection is always drawn.
+// opaquePicture vouches for, at full alpha). Only flat pictures and shapes are judged for
+// these; text is always drawn. A picture or shape under the 3D projection is left out only
+// when it is seen edge-on (it would cover less than half a pixel).
 void skipHidden(DrawList& list, const Viewport& viewport, const OpaquePicture& opaquePicture);
 
 }  // namespace engine

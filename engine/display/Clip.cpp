@@ -285,7 +285,14 @@ ChildState Clip::stateAt(const Track& t, int frame) {
     return s;
 }
 
+void Clip::setMotion(MotionPieces pieces) {
+    motion_ = pieces ? std::make_shared<MotionPlayer>(*this, std::move(pieces)) : nullptr;
+    if (motion_) motion_->show(currentFrame_);
+}
+
 void Clip::applyTimeline(int fromFrame, int toFrame) {
+    // The pieces of a motion follow every change of frame, whoever makes it.
+    if (motion_) motion_->show(toFrame);
     for (size_t i = 0; i < tracks_.size(); ++i) {
         Track& t = tracks_[i];
         bool now = toFrame >= t.first && toFrame <= t.last;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/display/Container.h"
+#include "engine/display/Motion.h"
 
 namespace engine {
 
@@ -129,6 +130,12 @@ class Clip : public Container {
     // The timeline counts this as its own write, not as code taking the child over.
     bool setChildVisibleByScript(std::string_view path, bool on);
 
+    // Pieces moved along per-frame 3D tracks by the clip's frame (docs/layouts.md, "Motion"),
+    // given once while the clip is made: their holders go on top of the children, and from
+    // then on every change of frame, played or jumped to, moves them.
+    void setMotion(MotionPieces pieces);
+    const MotionPlayer* motion() const { return motion_.get(); }
+
     // Puts the clip back on frame 1 as if new: playing when longer than one frame, frame 1's
     // scripts waiting for the next tick. Used when the timeline brings a child back.
     void restart();
@@ -170,6 +177,7 @@ class Clip : public Container {
     std::map<int, std::vector<FrameScript>> scripts_;
     std::map<std::string, OwnerMethod, std::less<>> methods_;
     std::vector<Track> tracks_;
+    std::shared_ptr<MotionPlayer> motion_;
 };
 
 using ClipPtr = std::shared_ptr<Clip>;

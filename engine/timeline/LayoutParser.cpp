@@ -333,6 +333,54 @@ ScriptAction readAction(const Reader& r, const json& j, const std::string& path,
     return a;
 }
 
+Point readPoint(const Reader& r, const json& v, const std::string& path) {
+    r.array(v, path);
+    if (v.size() != 2) r.fail(path, "expected [x, y]");
+    return {r.number(v[0], item(path, 0)), r.number(v[1], item(path, 1))};
+}
+
+MotionPiece readPiece(const Reader& r, const json& j, const std::string& path, int frames) {
+    r.object(j, path);
+    r.onlyKeys(j, {"name", "picture", "at", "pivot", "start", "from", "length", "tracks"}, {},
+               path);
+    MotionPiece p;
+    p.name = r.string(r.required(j, "name", path), join(path, "name"));
+    if (p.name.empty()) r.fail(join(path, "name"), "a piece needs an instance name");
+    p.pictureName = r.string(r.required(j, "picture", path), join(path, "picture"));
+    if (j.contains("at")) p.at = readPoint(r, j["at"], join(path, "at"));
+    if (j.contains("pivot")) p.pivot = readPoint(r, j["pivot"], join(path, "pivot"));
+    if (j.contains("start")) p.start = readPoint(r, j["start"], join(path, "start"));
+    if (j.contains("from")) p.first = r.frame(j["from"], join(path, "from"), 1, frames);
+    p.length = r.integer(r.required(j, "length", path), join(path, "length"));
+    if (p.length < 1 || p.last() > frames)
+        r.fail(join(path, "length"),
+               "the track must end on frame " + std::to_string(frames) + " or before");
+    if (!j.contains("tracks")) return p;
+    const json& tracks = j["tracks"];
+    std::string tp = join(path, "tracks");
+    r.object(tracks, tp);
+    std::set<std::string_view> names;
+    for (int c = 0; c < kMotionChannels; ++c) names.insert(motionChannelName(MotionChannel(c)));
+    r.onlyKeys(tracks, names, {}, tp);
+    for (int c = 0; c < kMotionChannels; ++c) {
+        auto ch = MotionChannel(c);
+        auto it = tracks.find(std::string(motionChannelName(ch)));
+        if (it == tracks.end()) continue;
+        std::string lp = join(tp, motionChannelName(ch));
+        r.array(*it, lp);
+        if (static_cast<int>(it->size()) > p.length)
+            r.fail(lp, "more values than the track's " + std::to_string(p.length) + " frames");
+        for (size_t k = 0; k < it->size(); ++k) {
+            double v = r.number((*it)[k], item(lp, k));
+            // The pieces are drawn without skew, so the data must not ask for one.
+            if ((ch == MotionChannel::SkewX || ch == MotionChannel::SkewY) && v != 0)
+                r.fail(item(lp, k), "pieces are never skewed: expected 0");
+            p.values[c].push_back(v);
+        }
+    }
+    return p;
+}
+
 SymbolDef readSymbol(Reader& r, const json& j, const std::string& path) {
     r.symbol.clear();
     r.object(j, path);
@@ -340,7 +388,7 @@ SymbolDef readSymbol(Reader& r, const json& j, const std::string& path) {
     s.name = r.string(r.required(j, "name", path), join(path, "name"));
     if (s.name.empty()) r.fail(join(path, "name"), "empty symbol name");
     r.symbol = s.name;
-    r.onlyKeys(j, {"name", "frames", "labels", "children", "scripts"}, {}, "");
+    r.onlyKeys(j, {"name", "frames", "labels", "children", "scripts", "motion"}, {}, "");
     if (j.contains("frames")) {
         s.frames = r.integer(j["frames"], "frames");
         if (s.frames < 1) r.fail("frames", "a symbol has at least 1 frame");
@@ -377,6 +425,21 @@ SymbolDef readSymbol(Reader& r, const json& j, const std::string& path) {
                 if (m == c.name || !names.count(m))
                     r.fail(join(c.field, "mask"), "no sibling \"" + m + "\" to mask with");
             }
+    }
+    if (j.contains("motion")) {
+        r.array(j["motion"], "motion");
+        s.motion = std::make_shared<std::vector<MotionPiece>>();
+        for (size_t i = 0; i < j["motion"].size(); ++i) {
+            MotionPiece p = readPiece(r, j["motion"][i], item("motion", i), s.frames);
+            bool taken = std::any_of(s.children.begin(), s.children.end(),
+                                     [&](const ChildDef& c) { return c.name == p.name; }) ||
+                         std::any_of(s.motion->begin(), s.motion->end(),
+                                     [&](const MotionPiece& o) { return o.name == p.name; });
+            if (taken)
+                r.fail(join(item("motion", i), "name"),
+                       "instance name \"" + p.name + "\" used twice");
+            s.motion->push_back(std::move(p));
+        }
     }
     if (j.contains("scripts")) {
         const json& sc = j["scripts"];

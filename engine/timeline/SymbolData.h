@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/display/Clip.h"
+#include "engine/display/Motion.h"
 #include "engine/display/Picture.h"
 #include "engine/display/Shape.h"
 #include "engine/display/TextField.h"
@@ -55,6 +56,8 @@ struct SymbolDef {
     std::vector<FrameLabel> labels;
     std::vector<ChildDef> children;
     std::map<int, std::vector<ScriptAction>> scripts;
+    // Pieces on 3D tracks, shared by every clip made from the symbol; null when it has none.
+    std::shared_ptr<std::vector<MotionPiece>> motion;
 };
 
 }  // namespace engine

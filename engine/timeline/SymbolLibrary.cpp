@@ -76,6 +76,7 @@ class SymbolLibrary::Build : public ClipContent {
             if (cd.kind == ChildDef::Kind::Symbol) keepChanges(*o, cd.keys.front().state, own);
         }
         c.settleTimeline();  // masks may name siblings placed after them
+        if (d.motion) c.setMotion(d.motion);
         for (const auto& [frame, scripts] : e_.scripts)
             for (const FrameScript& s : scripts) c.addFrameScript(frame, s);
     }
@@ -178,6 +179,18 @@ void SymbolLibrary::commit(std::vector<SymbolDef> defs) {
                                       "no picture \"" + c.picture + "\"");
             }
         }
+        if (d.motion)
+            for (size_t i = 0; i < d.motion->size(); ++i) {
+                MotionPiece& p = (*d.motion)[i];
+                std::string field = "motion[" + std::to_string(i) + "].picture";
+                if (!resolver_)
+                    throw LayoutError(d.file, d.name, field,
+                                      "picture \"" + p.pictureName + "\" but no picture resolver");
+                p.picture = resolver_(p.pictureName);
+                if (!p.picture)
+                    throw LayoutError(d.file, d.name, field,
+                                      "no picture \"" + p.pictureName + "\"");
+            }
         // Script paths reaching into instances ("_window._in") must lead somewhere.
         for (const auto& [frame, actions] : d.scripts)
             for (const ScriptAction& a : actions) {

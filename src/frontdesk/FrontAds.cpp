@@ -36,6 +36,10 @@ void FrontAds::iconStop() {
     if (ads_ && ads_->ad_icon80_1 && ads_->ad_icon80_1->StartFlg == 1) ads_->ad_icon80_1->_stop();
 }
 
+bool FrontAds::iconStarted() const {
+    return ads_ && ads_->ad_icon80_1 && ads_->ad_icon80_1->StartFlg == 1;
+}
+
 void FrontAds::footerStop() {
     if (ads_ && ads_->ad_fotter) ads_->ad_fotter->_stop();
 }

@@ -21,6 +21,7 @@ class FrontAds : public DayPart {
     // Shown unless the result's rectangle is up or it already shows.
     void iconStart();
     void iconStop();
+    bool iconStarted() const;
     void footerStop();
     void openOwnApps();
 

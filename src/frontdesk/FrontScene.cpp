@@ -1,7 +1,9 @@
 #include "src/frontdesk/FrontScene.h"
 
 #include "engine/platform/Log.h"
+#include "src/common/PictureHolder.h"
 #include "src/common/TapListener.h"
+#include "src/common/TutorialOverlay.h"
 #include "src/frontdesk/Arrivals.h"
 #include "src/frontdesk/AutoDoor.h"
 #include "src/frontdesk/CounterDesk.h"
@@ -13,6 +15,7 @@
 #include "src/frontdesk/PoliceRaid.h"
 #include "src/frontdesk/ResultMC.h"
 #include "src/frontdesk/Service_pop.h"
+#include "src/frontdesk/TutorialDesk.h"
 #include "src/frontdesk/Vender.h"
 #include "src/shell/Main.h"
 #include "src/shell/SymbolClasses.h"
@@ -26,17 +29,6 @@ std::shared_ptr<T> need(const FrontScene& s, const std::string& path) {
     auto p = s.findAs<T>(path);
     if (!p) engine::log::warning() << "FrontScene: the layout has no " << path;
     return p;
-}
-
-// Empties a holder and puts one empty, untouchable picture in it.
-std::shared_ptr<engine::Bitmap> emptyPicture(engine::Clip* holder) {
-    auto img = std::make_shared<engine::Bitmap>();
-    img->setTouchable(false);
-    if (holder) {
-        holder->removeAllChildren();
-        holder->addChild(img);
-    }
-    return img;
 }
 
 }  // namespace
@@ -96,8 +88,8 @@ void FrontScene::_init(GameState& gameState, Main& m, GameLinks gameLinks) {
     parts_.add(arrivals_);
     if (_rsMC) _rsMC->_init(*this);
     // The day parts after the counter and the arrivals: the police, the vending machine (also
-    // the layout child venderMachine), the company calls and their dialog, the ads; SEAM: the
-    // tutorial registers here with addPart, as one day part.
+    // the layout child venderMachine), the company calls and their dialog, the ads. The
+    // tutorial joins at the end of _start.
     addPart(std::make_shared<PoliceRaid>());
     if (auto machine = need<Vender>(*this, "venderMachine")) addPart(machine);
     addPart(std::make_shared<PhoneDesk>());
@@ -105,12 +97,12 @@ void FrontScene::_init(GameState& gameState, Main& m, GameLinks gameLinks) {
     subs_.everyFrame(services->scheduler, [this] { onFrame(); });
     wireListeners();
 
-    for (int i = 0; i < CHAIR_NUM; ++i) chairImg[i] = emptyPicture(isuMC[i].get());
+    for (int i = 0; i < CHAIR_NUM; ++i) chairImg[i] = holdOnePicture(isuMC[i].get());
     for (int n : {5, 6, 7, 11, 12})  // these chairs are never used
         if (isuMC[n - 1]) isuMC[n - 1]->visible = false;
     if (_autoDoor) _autoDoor->gotoAndStop(1);
-    bgImg = emptyPicture(_bg.get());
-    counterImg = emptyPicture(_counter.get());
+    bgImg = holdOnePicture(_bg.get());
+    counterImg = holdOnePicture(_counter.get());
 }
 
 void FrontScene::wireListeners() {
@@ -163,9 +155,13 @@ void FrontScene::_start(engine::Value yesterday) {
     senshuData = std::move(yesterday);
     canTobrel();
     // The parts start their day: the counter, the arrivals (the room's encounter list), the
-    // phone (the day's calls drawn from senshuData), the ads' footer, then SEAM: the tutorial
-    // (a Tutorial_pop while check_tutorialEnd() is false).
+    // phone (the day's calls drawn from senshuData), the ads' footer.
     eachPart([](DayPart& p) { p.dayStarted(); });
+    // Last, so that nothing of the start above asks for a topic.
+    if (!tutorial_pop && !state->check_tutorialEnd() && makeTutorial) {
+        tutorial_pop = makeTutorial();
+        if (tutorial_pop) addPart(std::make_shared<TutorialDesk>(tutorial_pop));
+    }
 }
 
 void FrontScene::_reset() {
@@ -218,6 +214,7 @@ void FrontScene::_remove() {
     _rsMC.reset();
     // The counter's dialog and trap door, the floor's figures, then the parts that joined later.
     parts_.removeAll();
+    tutorial_pop.reset();  // let go of by its part: nothing may ask it for a topic any more
     icon_stop();
     if (forceTw) {
         forceTw->clearOnComplete();
@@ -299,20 +296,29 @@ void FrontScene::toOffice() {
 }
 
 bool FrontScene::check_tutorial(const std::string& frameString, std::function<void()> endFunc) {
-    // SEAM: with the tutorial part, an unread topic is shown (its _call(frameString, endFunc)),
-    // the icon ad stopped and remembered in adStopFlg, and false answered.
-    (void)frameString;
-    (void)endFunc;
-    return true;
+    if (!tutorial_pop) return true;
+    bool read = tutorial_pop->wasReadTutorial(frameString);
+    if (!read) {
+        if (auto v = tutorial_pop->view()) raiseToTop(v.get());
+        tutorial_pop->_call(frameString, std::move(endFunc));
+        if (iconAdStarted()) {
+            adStopFlg = true;
+            icon_stop();
+        }
+    }
+    return read;
 }
 
 void FrontScene::call_tutorial(const std::string& frameString) {
-    // SEAM: with the tutorial part, its overlay's _call(frameString) when there is one.
-    (void)frameString;
+    if (tutorial_pop) tutorial_pop->_call(frameString, {});
 }
 
 void FrontScene::tutorial_end() {
-    // SEAM: the tutorial part shows "vender" after "dayEnd".
+    if (tutorial_pop && tutorial_pop->wasReadTutorial("dayEnd") &&
+        !tutorial_pop->wasReadTutorial("vender")) {
+        check_tutorial("vender");
+        return;
+    }
     if (adStopFlg) {
         adStopFlg = false;
         icon_start(false);
@@ -320,7 +326,9 @@ void FrontScene::tutorial_end() {
 }
 
 bool FrontScene::isTutorialShowing() const {
-    return false;  // SEAM: the tutorial part's overlay is visible (its holdsDay)
+    if (!tutorial_pop) return false;
+    auto v = tutorial_pop->view();
+    return v && v->visible;
 }
 
 // --- the icon ad ---
@@ -328,6 +336,11 @@ bool FrontScene::isTutorialShowing() const {
 void FrontScene::icon_start(bool unlessZeroPop) {
     if (unlessZeroPop && isZeroPopShowing()) return;
     if (auto* ads = part<FrontAds>()) ads->iconStart();
+}
+
+bool FrontScene::iconAdStarted() const {
+    auto* ads = part<FrontAds>();
+    return ads && ads->iconStarted();
 }
 
 void FrontScene::icon_stop() {

@@ -30,6 +30,7 @@ class Arrivals;
 class CounterDesk;
 class Vender;
 class PoliceRaid;
+class TutorialOverlay;
 
 // The front desk through one business day, 17:00 to 24:00 on the game clock. The game scene
 // makes one per day, calls _init with the game state and its links, then _start, and _remove
@@ -49,9 +50,10 @@ class PoliceRaid;
 //
 // The vending machine (Vender, the layout's venderMachine: kicked, it drops coins worth the
 // room's coin value), the police (PoliceRaid: a raid at the day's end) and the company calls
-// (PhoneDesk: the phone, the call dialog telpop) are day parts too. The tutorial overlay and
-// the ad slots arrive with their own pieces as day parts; the places where they register or
-// are asked are marked SEAM and do nothing until then.
+// (PhoneDesk: the phone, the call dialog telpop) are day parts too, and so is the tutorial
+// overlay (TutorialDesk), made at the end of _start while the tutorial is unfinished. The ad
+// slots arrive with their own piece as a day part; the places where they register or are
+// asked are marked SEAM and do nothing until then.
 class FrontScene : public engine::Clip, public CustomerHost {
   public:
     static constexpr int MAX_LEND_NUM = 5;
@@ -119,6 +121,9 @@ class FrontScene : public engine::Clip, public CustomerHost {
     // Shows a topic without the read test, when the front desk has its overlay.
     void call_tutorial(const std::string& frameString);
     void tutorial_end();
+    // Makes the day's tutorial overlay (none is made while it is empty).
+    std::function<std::shared_ptr<TutorialOverlay>()> makeTutorial;
+    std::shared_ptr<TutorialOverlay> tutorial_pop;  // while the tutorial is unfinished
 
     // The quota: false at 5 placements, with an empty stock or with no openings left; each
     // false answer shows the skip button (once) with the quota sound.
@@ -166,6 +171,7 @@ class FrontScene : public engine::Clip, public CustomerHost {
     bool isZeroPopShowing() const;
     bool hasNoOpenings() const;  // no stock entry has an opening left (true for an empty stock)
     bool isTutorialShowing() const;
+    bool iconAdStarted() const;
     // Whether the day stands still: not started, paused, or a part holds it.
     bool isHeld() const;
 

@@ -75,7 +75,7 @@ bool FrontScene::canTobrel() {
         skip_btn->gotoAndPlay(1);
         if (normaCompMC) normaCompMC->visible = full;
     }
-    // SEAM: with the tutorial part, check_tutorial("dayEnd") is asked here.
+    if (tutorial_pop) check_tutorial("dayEnd");
     return false;
 }
 

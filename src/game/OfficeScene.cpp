@@ -9,8 +9,10 @@
 #include "src/common/MyUtil.h"
 #include "src/common/TapListener.h"
 #include "src/game/Hensai_pop.h"
+#include "src/game/Kaisou_pop.h"
 #include "src/game/Kenkin_pop.h"
 #include "src/game/Review_pop.h"
+#include "src/game/Roulette.h"
 #include "src/game/Senden_pop.h"
 #include "src/game/Stock_pop.h"
 #include "src/game/Warning_pop.h"
@@ -142,6 +144,22 @@ void OfficeScene::_init(GameState& gameState, Main& m, GameLinks gameLinks) {
         kenkin->_init(advert);
         dialogs_.add("_kp", kenkin, [](Popup& p) { static_cast<Kenkin_pop&>(p)._start(); });
     }
+    if (auto roulette = findAs<Roulette>("roulette_pop")) {
+        roulette->_init(advert);
+        dialogs_.add(
+            "roulette_pop", roulette,
+            [this](Popup& p) {
+                p.open();
+                static_cast<Roulette&>(p)._start([this](int rank) { toFront(rank); });
+            },
+            [](Popup& p) { static_cast<Roulette&>(p)._remove(); });
+    }
+    if (auto shop = findAs<Kaisou_pop>("kaisou_pop")) {
+        shop->_init(advert);
+        dialogs_.add(
+            "kaisou_pop", shop, [](Popup& p) { static_cast<Kaisou_pop&>(p)._start(); },
+            [](Popup& p) { static_cast<Kaisou_pop&>(p)._remove(); });
+    }
     if (auto senden = findAs<Senden_pop>("senden_pop")) {
         senden->_init(advert);
         dialogs_.add("senden_pop", senden, [](Popup& p) { static_cast<Senden_pop&>(p)._start(); });
@@ -252,11 +270,14 @@ void OfficeScene::_remove() {
         cursorTw->clearOnComplete();
         if (cursorTw->isPlaying()) cursorTw->stop();
     }
-    // A dialog with more to stop than its subscriptions (the roulette, the repayment call)
-    // registers its _remove with the table.
+    // A dialog with more to stop than its subscriptions (the roulette, the renovation shop's
+    // carousel, the repayment call) registers its _remove with the table.
     dialogs_.removeAll();
     if (review_pop) review_pop->_remove();
     review_pop.reset();
+    // A topic still showing ends with the office: neither its callback nor tutorial_end runs.
+    if (tutorial_pop) tutorial_pop->_remove();
+    tutorial_pop.reset();
 }
 
 void OfficeScene::offerReview() {
@@ -437,16 +458,12 @@ void OfficeScene::pushEigyou(engine::InputEvent& e) {
         if (!openDialog("warning_pop")) rouletteOrDay();
         return;
     }
-    if (rouletteFlg) {
-        // DIALOG SEAM: the roulette opens here at (0, 0) with toFront as its end callback.
-        toFront(0);
-        return;
-    }
-    toFront(0);
+    rouletteOrDay();
 }
 
 void OfficeScene::rouletteOrDay() {
-    // The roulette joins here when it is due; until it exists the day starts at boost 0.
+    // The roulette, when due, places itself at (0, 0) and ends in toFront with the rank won.
+    if (rouletteFlg && openDialog("roulette_pop")) return;
     toFront(0);
 }
 

@@ -14,6 +14,7 @@
 #include "engine/display/ColorTransform.h"
 #include "engine/display/TextField.h"
 #include "src/common/DialogTable.h"
+#include "src/common/TutorialOverlay.h"
 #include "src/game/GameLinks.h"
 #include "src/game/GameState.h"
 
@@ -26,15 +27,7 @@ class KeyValueRecord;
 }
 
 // What the office needs of its tutorial overlay: the overlay side of the host contract.
-class OfficeTutorial {
-  public:
-    virtual ~OfficeTutorial() = default;
-    virtual void _init(Main& main) = 0;
-    virtual bool wasReadTutorial(const std::string& topic) const = 0;
-    virtual void _call(const std::string& topic, std::function<void()> endFunc) = 0;
-    // The overlay as it sits in the office (shown while a topic is up).
-    virtual engine::DisplayPtr view() = 0;
-};
+using OfficeTutorial = TutorialOverlay;
 
 // The office between business days: the header, the PC and its menu, the stock list, the
 // start-business button, and the host of the office's tutorial overlay.
@@ -60,7 +53,8 @@ class OfficeScene : public engine::Clip {
     bool check_tutorial(const std::string& frameString, std::function<void()> endFunc = {});
     void tutorial_end();
     void toFront(int boostRank = 0);
-    // The no-openings warning's yes: the roulette when it is due, else the day at boost 0.
+    // The way into the day: the roulette when it is due, else the front desk with boost 0
+    // (the start button, and the no-openings warning's yes).
     void rouletteOrDay();
     // Opens an office dialog by its layout name; false when none is registered under it.
     bool openDialog(const std::string& name);

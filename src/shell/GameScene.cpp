@@ -8,6 +8,7 @@
 #include "src/shell/Main.h"
 #include "src/shell/MovieClass.h"
 #include "src/shell/SaveData.h"
+#include "src/shell/Tutorial_pop.h"
 
 GameScene::GameScene(const engine::ClipContent& layout, Main& m)
     : TopScene(layout), main(m), so(*m.so), state(*m.so, *m._tables, m.platform().random) {
@@ -128,6 +129,15 @@ void GameScene::destroyScenes() {
     destroyScene(officeScene);
 }
 
+// Each office visit and each day makes its own tutorial overlay while the tutorial lasts.
+std::function<std::shared_ptr<TutorialOverlay>()> GameScene::tutorialMaker() const {
+    return [&lib = main.library()]() -> std::shared_ptr<TutorialOverlay> {
+        auto pop = lib.createAs<Tutorial_pop>("Tutorial_pop");
+        if (!pop) engine::log::warning() << "GameScene: no Tutorial_pop symbol for the tutorial";
+        return pop;
+    };
+}
+
 // New scenes go directly above _base, so the menu panel and the overlay stay over them.
 static int aboveBase(const GameScene& g) {
     int i = g._base ? g.getChildIndex(g._base.get()) : -1;
@@ -142,6 +152,7 @@ void GameScene::office_start(bool countUp) {
     }
     officeScene->name = "officeScene";  // reachable as main.GameScene.officeScene in scripts
     officeScene->_init(state, main, links());
+    officeScene->makeTutorial = tutorialMaker();
     addChildAt(officeScene, aboveBase(*this));
     officeScene->x = 0;
     officeScene->y = 0;
@@ -157,6 +168,7 @@ void GameScene::front_start() {
     }
     frontScene->name = "frontScene";
     frontScene->_init(state, main, links());
+    frontScene->makeTutorial = tutorialMaker();
     addChildAt(frontScene, aboveBase(*this));
     frontScene->x = 0;
     frontScene->y = 0;

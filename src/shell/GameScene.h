@@ -15,6 +15,7 @@ class OfficeScene;
 class FrontScene;
 class SettingPanel;
 class MovieClass;
+class TutorialOverlay;
 
 // The in-game root. Owns the live game state (`state`, loaded from the save record when made),
 // switches between the office and the front desk behind a fading overlay, owns the menu panel
@@ -65,6 +66,7 @@ class GameScene : public TopScene {
 
   private:
     void destroyScenes();
+    std::function<std::shared_ptr<TutorialOverlay>()> tutorialMaker() const;
     void fade(double from, double to, std::function<void()> done);
     // Fades the cover in, drops both scenes, fades it to uncoverTo, then calls then.
     void switchBehindCover(double uncoverTo, std::function<void()> then);

@@ -7,6 +7,7 @@
 #include "src/frontdesk/Service_pop.h"
 #include "src/shell/GameScene.h"
 #include "support/GameHarness.h"
+#include "support/TutorialReader.h"
 
 bool playFastDay(GameHarness& h, GameScene& game) {
     if (!game.officeScene) return false;
@@ -19,6 +20,8 @@ bool playFastDay(GameHarness& h, GameScene& game) {
     // 2519 active frames in fast mode and the force-out at midnight.
     bool ended = h.waitFor(
         [&] {
+            // A new game's topics ("dayEnd" once the stock runs dry) are read through.
+            if (f.tutorial_pop && f.isTutorialShowing()) readTopic(h, *f.tutorial_pop, 600, true);
             Service_pop& pop = *f.service_pop;
             if (pop.isServicing()) {
                 pop.selectNo = Service_pop::DENIED;

@@ -10,15 +10,8 @@
 #include "src/frontdesk/FrontScene.h"
 #include "src/frontdesk/LayerCheck.h"
 #include "src/shell/GameScene.h"
+#include "support/FinishedTutorial.h"
 #include "support/GameHarness.h"
-
-// A game whose tutorial is over: no overlay, every button open.
-inline GameHarness::Setup finishedTutorial(uint64_t seed = 1) {
-    GameHarness::Setup s;
-    s.seed = seed;
-    s.record["tutorialEndFlg"] = engine::Value(1);
-    return s;
-}
 
 // Two orders with openings to spare.
 inline const std::vector<OrderEntry> kTwoOrders = {{3, 4}, {7, 2}};

@@ -56,6 +56,7 @@ std::string withQuery(const httplib::Request& req) {
 
 LocalAppServer::LocalAppServer(int port) {
     server_ = std::make_unique<LoopbackServer>([this](httplib::Server& s) { routes(s); }, port);
+    port_ = server_->port();
 }
 
 LocalAppServer::~LocalAppServer() {

@@ -45,10 +45,13 @@ class LocalAppServer {
     explicit LocalAppServer(int port = 0);
     ~LocalAppServer();
 
-    int port() const { return server_->port(); }
+    // Kept apart from the server: handlers still answering while it shuts down build links too.
+    int port() const { return port_; }
     // "127.0.0.1:PORT", the game's --appserver setting.
-    std::string hostPort() const { return server_->hostPort(); }
-    std::string url(const std::string& pathAndQuery) const { return server_->url(pathAndQuery); }
+    std::string hostPort() const { return "127.0.0.1:" + std::to_string(port_); }
+    std::string url(const std::string& pathAndQuery) const {
+        return "http://" + hostPort() + pathAndQuery;
+    }
 
     // Replies of the path from now on. A title or body set replaces the page's own; status
     // 200 is the default. clear() goes back to the page as built in.
@@ -101,6 +104,7 @@ class LocalAppServer {
     std::vector<std::string> log_;
     std::vector<std::string> tweets_;
     bool stopping_ = false;
+    int port_ = 0;
     std::unique_ptr<LoopbackServer> server_;
 };
 

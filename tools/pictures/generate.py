@@ -19,6 +19,7 @@ import figures  # noqa: E402
 import rooms  # noqa: E402
 import props  # noqa: E402
 import vender  # noqa: E402
+import effects  # noqa: E402
 
 
 def pictures():
@@ -41,6 +42,7 @@ def pictures():
             yield f"hole_{room}_{n}", rooms.trap_door(room, n)
     yield from props.all_props()
     yield from vender.all_vender()
+    yield from effects.all_effects()
 
 
 def main():

@@ -24,10 +24,7 @@
 #include "support/GameHarness.h"
 
 inline GameHarness::Setup arrivalsSetup(uint64_t seed = 1) {
-    GameHarness::Setup s;
-    s.seed = seed;
-    s.record["tutorialEndFlg"] = engine::Value(1);
-    return s;
+    return finishedTutorial(seed);
 }
 
 // The whole game brought to the office; openDay starts a business day on a stock of the

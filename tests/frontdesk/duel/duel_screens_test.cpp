@@ -1,7 +1,8 @@
 #include "tests/frontdesk/duel/DuelFixture.h"
 
 // The duel's moments drawn to $VELMORA_SHOTS (when set) for a developer to look at: the versus
-// intro, the seeker's card mid-turn, the win with its confetti, the closing talk.
+// intro, the seeker's card mid-turn, the win with its confetti (starting, then halfway down), the
+// closing talk.
 TEST_F(DuelTest, ScreensOfADuel) {
     open({12, 13, 2});
     tapScreen();
@@ -18,6 +19,8 @@ TEST_F(DuelTest, ScreensOfADuel) {
     ASSERT_TRUE(h->waitFor([&] { return pop->JUDGEMENT == "WIN"; }, 60));
     h->step(14);
     EXPECT_TRUE(h->shot("duel_win.png"));
+    h->step(24);  // the confetti halfway down, turning in perspective
+    EXPECT_TRUE(h->shot("duel_confetti.png"));
     toClosingTalkEnd();
     EXPECT_TRUE(h->shot("duel_closing.png"));
 }

@@ -18,6 +18,8 @@
 #include "src/frontdesk/Shousai_pop.h"
 #include "src/game/Ichiran_pop.h"
 #include "src/game/OfficeScene.h"
+#include "src/game/Roulette.h"
+#include "src/game/RouletteResult.h"
 #include "src/game/Senden_pop.h"
 #include "src/shell/GameScene.h"
 #include "support/GameHarness.h"
@@ -86,7 +88,19 @@ TEST_F(PlayDay, AdvertThenADayAtTheCounterThenTheResultAndTheNextDay) {
     tapOn(senden->shosai_pop->close_btn);
     ASSERT_TRUE(h.waitFor([&] { return !senden->visible; }, 60));
     ASSERT_TRUE(h.tap("main.GameScene.officeScene.eigyou_btn"));
+
+    // --- the first day's roulette: one swipe across the wheel, the result, its close ---
+    auto roulette = office.findAs<Roulette>("roulette_pop");
+    ASSERT_TRUE(roulette && roulette->visible);
+    h.step(50);
+    h.press({150, 700});
+    h.move({300, 705});
+    h.release({450, 710});
+    ASSERT_TRUE(h.waitFor([&] { return roulette->_result->tapOkFlg; }, 30 * 25));
+    const int rank = roulette->_result->rank;
+    tapOn(roulette->_result->close_btn);
     ASSERT_TRUE(h.waitFor([&] { return game.frontScene && game.frontScene->isStart(); }, 200));
+    EXPECT_EQ(game.state.boostLv, rank);
     FrontScene& f = *game.frontScene;
     const double moneyAtStart = game.state.money();
     ASSERT_TRUE(h.waitFor([&] { return !f._efMC->visible; }, 120));

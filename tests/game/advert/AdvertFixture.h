@@ -60,6 +60,7 @@ class AdvertTest : public ::testing::Test {
     void enter(engine::ValueRecord record = {}, bool smallTables = true, bool realOffice = false) {
         realOffice_ = realOffice;
         GameHarness::Setup s;
+        record.emplace("tutorialEndFlg", engine::Value(1));  // no overlay over the dialogs
         s.record = std::move(record);
         h = std::make_unique<GameHarness>(s);
         ASSERT_TRUE(h->waitLoaded());

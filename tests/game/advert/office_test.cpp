@@ -1,10 +1,11 @@
 #include "AdvertFixture.h"
 
 #include "src/game/StockMC.h"
+#include "support/FinishedTutorial.h"
 
 // The dialogs as the office places and wires them: its advertise and list buttons open them.
 TEST(AdvertInOffice, TheOfficesButtonsOpenTheWindowAndTheList) {
-    GameHarness h;
+    GameHarness h{finishedTutorial()};
     ASSERT_TRUE(h.waitLoaded());
     h.main().toGame();
     ASSERT_TRUE(h.waitLoaded());

@@ -8,6 +8,7 @@
 #include "src/game/Warning_pop.h"
 #include "src/shell/GameScene.h"
 #include "src/shell/SaveData.h"
+#include "support/FinishedTutorial.h"
 #include "support/GameHarness.h"
 
 using engine::Point;
@@ -21,7 +22,7 @@ std::string yen(double v) {
 // The whole game with the office open (loading gate passed, nothing tapped yet).
 class OfficeTest : public ::testing::Test {
   protected:
-    GameHarness h;
+    GameHarness h{finishedTutorial()};
 
     void SetUp() override {
         ASSERT_TRUE(h.waitLoaded());
@@ -232,6 +233,7 @@ TEST_F(OfficeTest, AStockWithoutOpeningsStillLeadsIntoADayWithBoostZero) {
     game().state.setDays(3);
     game().state.orderList = {{1, 0}, {2, 0}};
     game().state.boostLv = 2;
+    office().rouletteFlg = false;
     h.audio->clearEvents();
     tapOn(office().eigyou_btn);
     EXPECT_EQ(played("DoubleClickSound"), 1);
@@ -243,12 +245,36 @@ TEST_F(OfficeTest, AStockWithoutOpeningsStillLeadsIntoADayWithBoostZero) {
     EXPECT_FALSE(game().officeScene);
 }
 
+// The start button, and the no-openings warning's yes, open the roulette when it is due.
+TEST_F(OfficeTest, TheStartButtonOpensTheRouletteWhenItIsDueWithOrWithoutOpenings) {
+    for (int openings : {0, 2}) {
+        if (openings > 0) reopenOffice(false);
+        ASSERT_TRUE(menuOpened());
+        game().state.setDays(3);
+        game().state.orderList = {{1, openings}};
+        ASSERT_TRUE(office().rouletteFlg) << "a span of 0 makes it due";
+        auto roulette = office().find("roulette_pop");
+        ASSERT_TRUE(roulette);
+        tapOn(office().eigyou_btn);
+        if (openings == 0) {
+            EXPECT_FALSE(roulette->visible) << "the warning asks first";
+            ASSERT_TRUE(h.waitFor([&] { return office().warning_pop->yes_btn->visible; }, 10));
+            tapOn(office().warning_pop->yes_btn);
+        }
+        EXPECT_TRUE(roulette->visible) << openings;
+        EXPECT_EQ(roulette->x, 0);
+        h.step(20);
+        EXPECT_FALSE(game().frontScene) << "the day waits for the roulette";
+    }
+}
+
 // --- the count-up after a business day ---
 
 TEST_F(OfficeTest, ABusinessDayLeadsBackToAnOfficeThatCountsTheMoneyUp) {
     game().state.setDays(2);
     game().state.setMoney(10000);
     game().state.orderList = {{1, 3}};
+    office().rouletteFlg = false;
     tapOn(office().eigyou_btn);
     ASSERT_TRUE(h.waitFor([&] { return bool(game().frontScene); }, 60));
 
@@ -321,6 +347,7 @@ class FakeTutorial : public OfficeTutorial {
         box->x = 0;
     }
     engine::DisplayPtr view() override { return box; }
+    void _remove() override {}
     // The player reads the topic to its end.
     void close(OfficeScene& host) {
         read.insert(calls.back());
@@ -331,8 +358,14 @@ class FakeTutorial : public OfficeTutorial {
     }
 };
 
+// The office opened once without an overlay; from here on the tutorial is unfinished, so the
+// next _start makes the double.
 class OfficeTutorialTest : public OfficeTest {
   protected:
+    void SetUp() override {
+        OfficeTest::SetUp();
+        h.so().set("tutorialEndFlg", engine::Value(0));
+    }
     std::shared_ptr<FakeTutorial> tut = std::make_shared<FakeTutorial>();
 };
 

@@ -41,6 +41,7 @@ class CallTest : public ::testing::Test {
     void enter(engine::ValueRecord record, bool smallTables = true) {
         GameHarness::Setup s;
         record["dayCnt"] = 2;
+        record.emplace("tutorialEndFlg", engine::Value(1));  // no overlay over the call
         s.record = std::move(record);
         h = std::make_unique<GameHarness>(s);
         ASSERT_TRUE(h->waitLoaded());

@@ -9,6 +9,7 @@
 #include "src/game/OfficeScene.h"
 #include "src/shell/GameScene.h"
 #include "src/shell/Tables.h"
+#include "support/FinishedTutorial.h"
 #include "support/GameHarness.h"
 
 using engine::Point;
@@ -45,7 +46,7 @@ class Slush : public ::testing::Test {
         return office()._header->findAs<engine::TextField>("money_txt")->text;
     }
 
-    GameHarness h;
+    GameHarness h{finishedTutorial()};
     GameScene* game = nullptr;
     std::shared_ptr<Kenkin_pop> kp;
 };

@@ -146,6 +146,7 @@ TEST(GameScenePlay, TheMenuButtonTogglesThePanelAndClosingResumesAPausedDay) {
 TEST(GameScenePlay, TheMenuButtonOnTheStageOpensAndClosesThePanelInTheOfficeAndAtTheDesk) {
     GameHarness::Setup setup;
     setup.record["tutorialEndFlg"] = engine::Value(1);
+    setup.record["roulette_span"] = engine::Value(2);  // the start button goes straight in
     GameHarness h(setup);
     GameScene& g = *h.enterGame();
     g.state.orderList = {{3, 4}};
