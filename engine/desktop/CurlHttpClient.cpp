@@ -110,7 +110,7 @@ void CurlHttpClient::run() {
             if (it != active.end()) {
                 long status = 0;
                 curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
-                bool ok = msg->data.result == CURLE_OK && status < 400;
+                bool ok = msg->data.result == CURLE_OK && status >= 200 && status < 300;
                 finish(it->second.id, ok, ok ? std::move(it->second.body) : std::string());
                 active.erase(it);
             }

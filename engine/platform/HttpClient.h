@@ -18,8 +18,8 @@ namespace engine {
 // Addresses: only http:// and https:// are fetched; "httpad://" (the ad pages' own scheme) is
 // fetched as "http://". Anything else (file://, ftp://, an empty address, spaces or control
 // characters) fails, delivered like any failure on the next frame; an empty address fails
-// silently, which is how a missing server setting behaves. A reply with an HTTP status of
-// 400 or more counts as a failure; redirects are followed (http/https only).
+// silently, which is how a missing server setting behaves. Only a reply with a 2xx status
+// counts as done; any other is a failure. Redirects are followed (http/https only).
 class HttpClient {
   public:
     using RequestId = uint64_t;

@@ -59,11 +59,18 @@ void GameScene::_remove() {
 
 void GameScene::isInterAdStarting(bool starting) {
     interAdStarting_ = starting;
-    if (!frontScene || !frontScene->isStart()) return;
-    if (starting)
-        frontScene->_pause();
-    else if (frontScene->isPause())
-        frontScene->_moveStart();
+    // Only a day this paused goes on at the close: one paused by the menu panel, the counter
+    // or a phone topic waits for its own resume.
+    if (!starting) {
+        const bool resume = pausedForInterAd_;
+        pausedForInterAd_ = false;
+        if (resume && frontScene && frontScene->isStart() && frontScene->isPause())
+            frontScene->_moveStart();
+        return;
+    }
+    if (!frontScene || !frontScene->isStart() || frontScene->isPause()) return;
+    frontScene->_pause();
+    pausedForInterAd_ = true;
 }
 
 void GameScene::after_Review() {

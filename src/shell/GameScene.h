@@ -72,5 +72,6 @@ class GameScene : public TopScene {
     void switchBehindCover(double uncoverTo, std::function<void()> then);
 
     bool interAdStarting_ = false;
+    bool pausedForInterAd_ = false;          // the day ran when the interstitial opened
     engine::Signal::Connection menuReload_;  // the menu panel redraws with the state
 };

@@ -1,8 +1,7 @@
 #pragma once
 
 // What the shell asks of the full-screen interstitial that opens after a long time without
-// touch. SEAM: the interstitial itself is not built yet; until then the shell has
-// none (and tests hand it a stand-in).
+// touch (src/ads/InterAdMC.h; tests may hand the shell a stand-in).
 class IdleInterstitial {
   public:
     virtual ~IdleInterstitial() = default;

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "src/ads/Appjisha.h"
+#include "src/ads/MyDB.h"
 #include "src/ads/Zengamen.h"
 #include "src/common/Ad.h"
 #include "src/common/MyUtil.h"
@@ -23,6 +24,7 @@ Main::Main(const engine::ClipContent& layout, MainServices services)
     domain = services_.domain;
     textMasta = std::move(services_.textMasta);
     if (services_.platform.store) so = services_.platform.store->open(appName);
+    myMovie = std::make_unique<MyMovie>(services_.platform.http.get());
     if (so) setSoundRecord({[this](int32_t v) { so->set("soundNg", v); }, [this] { so->flush(); }});
     _bitmapMasta = std::make_unique<BitMapMasta>(services_.pictures);
     loading = std::dynamic_pointer_cast<engine::Clip>(getChildByName("loading"));
@@ -49,6 +51,7 @@ Main::~Main() {
     ad_header.reset();
     ad_450_375.reset();
     ad_icon80_1.reset();
+    interAdMC.reset();
     if (listenedStage_) {
         listenedStage_->listeners.remove(pressListener_);
         listenedStage_->listeners.remove(moveListener_);
@@ -142,9 +145,13 @@ void Main::toGame() {
 }
 
 void Main::switchScene(bool toGameScene) {
-    // Towards the game pending notifications are cleared. (The share-movie address is asked
-    // for here too once that service exists.)
-    if (toGameScene) resetLocalPush();
+    // Towards the game pending notifications are cleared, and the share-movie address is
+    // asked for until one has arrived; nothing waits for it.
+    if (toGameScene) {
+        resetLocalPush();
+        if (myMovie && myMovie->movie_url.empty() && appServer_)
+            myMovie->_get_movie_url(*appServer_);
+    }
     if (engine::Stage* st = stage()) fps = static_cast<int>(st->frameRate);
     sceneDel();
 
@@ -234,13 +241,26 @@ void Main::endLoading() {
     _sceneStart();
 }
 
+void Main::reportInstall() {
+    engine::Platform& pf = services_.platform;
+    if (!so || !pf.http || !appServer_ || SaveData::readInt(*so, "install") != 0) return;
+    const int os = pf.device.manufacturer.find("iOS") != std::string::npos ? 1 : 2;
+    MyDB::_install(*pf.http, *appServer_, so, os);
+}
+
+const std::string& Main::movieUrl() const {
+    static const std::string none;
+    return myMovie ? myMovie->movie_url : none;
+}
+
 void Main::_sceneStart() {
     std::shared_ptr<TopScene> scene = std::move(preparing_);
     preparing_.reset();
     if (!scene) return;
     // The full-screen ad shows at the first title since launch or since a long absence.
-    // (The install report goes out here while the record's `install` reads 0, once it exists.)
     if (scene == titleScene && infoDialogFlg == 0 && ad_zengamen) ad_zengamen->_start();
+    // The install report goes out at every title start until one has gone through.
+    if (scene == titleScene) reportInstall();
     ++infoDialogFlg;
     scene->_start();
 }

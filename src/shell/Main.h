@@ -14,6 +14,8 @@
 #include "engine/platform/Platform.h"
 #include "engine/timeline/SymbolLibrary.h"
 #include "src/ads/AppServer.h"
+#include "src/ads/MyMovie.h"
+#include "src/common/Ad.h"
 #include "src/common/AdNetworks.h"
 #include "src/common/AdSlots.h"
 #include "src/common/SharePoster.h"
@@ -136,12 +138,15 @@ class Main : public engine::Clip, public MainSound {
     // running business day meanwhile.
     bool interAdViewFlg() const { return interAdViewFlg_; }
     void setInterAdViewFlg(bool showing);
-    std::shared_ptr<IdleInterstitial> interAdMC;  // none until the interstitial exists
+    std::shared_ptr<IdleInterstitial> interAdMC;  // from start-up step 9 on
 
     // --- pages in the external browser ---
     void _review();
     void _tw(const std::string& in_msg);
     const AppServer& appServer() const { return *appServer_; }
+    // The share movie's address, asked for at each switch to the game while it is "".
+    std::unique_ptr<MyMovie> myMovie;
+    const std::string& movieUrl() const;
 
     // What scenes and dialogs are handed at _init; there from the start-up on.
     Services& services() { return *gameServices_; }
@@ -163,6 +168,7 @@ class Main : public engine::Clip, public MainSound {
     void loadingGate();
     void endLoading();
     void _sceneStart();
+    void reportInstall();
     void onPress();
     void onMove();
     void idleCount();
@@ -172,6 +178,8 @@ class Main : public engine::Clip, public MainSound {
     // Start-up steps 6 to 9 (the full-screen ad and the banner slots) and 13 (the own-app list).
     void makeAdSlots();
     void makeOwnAppList();
+    // Start-up step 9's interstitial, its slots made like the banners'.
+    void makeInterstitial(const Ad::Shell& slot);
     // Closes an open full-screen ad or own-app list without their callbacks.
     void closeOverlays();
     bool overlayOpen() const;

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "src/ads/Appjisha.h"
+#include "src/ads/InterAdMC.h"
 #include "src/ads/Zengamen.h"
 #include "src/common/Ad.h"
 #include "src/shell/Main.h"
@@ -54,6 +55,7 @@ void Main::makeAdSlots() {
     }
     ad_450_375 = make(appServer_->rectangleBanner(true), 11);
     ad_icon80_1 = make(appServer_->iconBanner(), 1);
+    makeInterstitial(shell);
 
     adSlots_.ad_fotter = ad_fotter.get();
     adSlots_.ad_header = ad_header.get();
@@ -62,6 +64,27 @@ void Main::makeAdSlots() {
     adSlots_.sinsaCheck = [this] { return sinsaCheck(); };
     adSlots_.call_appJisha_start = [this] { call_appJisha_start(); };
     adSlots_.interAdShowing = [this] { return interstitialShowing(); };
+}
+
+void Main::makeInterstitial(const Ad::Shell& slot) {
+    engine::Stage* st = stage();
+    InterAdMC::Shell s;
+    s.slot = slot;
+    s.closeOwnAppList = [this] {
+        if (ad_appJisha) ad_appJisha->call_stop();
+    };
+    s.closeFullScreenAd = [this] {
+        if (ad_zengamen) ad_zengamen->call_zengamen_stop();
+    };
+    s.ad_chudan_all = [this] { ad_chudan_all(); };
+    s.ad_active_all = [this] { ad_active_all(); };
+    s.houchiClose = [this] { houchiClose(); };
+    auto clip = services_.library.createWith<InterAdMC>("InterAdMC", services(), *st,
+                                                        appServer_->rectangleBanner(false), s);
+    if (!clip) return;
+    clip->name = "interAdMC";
+    addChild(clip);
+    interAdMC = clip;
 }
 
 void Main::makeOwnAppList() {

@@ -1,6 +1,7 @@
 #include "tools/appserver/LocalAppServer.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 
 #include "tools/appserver/Png.h"
@@ -126,15 +127,74 @@ void LocalAppServer::answer(const httplib::Request& req, httplib::Response& res)
         res.set_content(*rule.body, rule.contentType.empty() ? "text/html" : rule.contentType);
         return;
     }
-    if (req.path == "/api_v1/get_movie_urlstall.php") {
+    if (req.path == kReview || req.path == kTweet || req.path == kDownload) {
+        res.set_content(browserPage(req.path, req), "text/html; charset=utf-8");
+        return;
+    }
+    if (req.path == kMovie) {
         res.set_content("http://" + hostPort() + "/movie/tobrel.mp4", "text/plain");
         return;
     }
-    if (req.path.rfind("/install/", 0) == 0) {
+    if (req.path == kInstall) {
         res.set_content("OK", "text/plain");
         return;
     }
     res.set_content(pageFor(req.path, req, rule), "text/html; charset=utf-8");
+}
+
+namespace {
+// The message goes into the page as text, never as markup.
+std::string escapedHtml(const std::string& text) {
+    std::string out;
+    for (char c : text) {
+        switch (c) {
+            case '<':
+                out += "&lt;";
+                break;
+            case '>':
+                out += "&gt;";
+                break;
+            case '&':
+                out += "&amp;";
+                break;
+            case '"':
+                out += "&quot;";
+                break;
+            default:
+                out += c;
+        }
+    }
+    return out;
+}
+}  // namespace
+
+std::string LocalAppServer::browserPage(const std::string& path, const httplib::Request& req) {
+    std::string title, body;
+    if (path == kReview) {
+        title = "评价";
+        body = "<p>谢谢你为本游戏评价。</p>";
+    } else if (path == kTweet) {
+        // httplib has decoded the query already.
+        std::string msg = req.has_param("in_msg") ? req.get_param_value("in_msg") : "";
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            tweets_.push_back(msg);
+        }
+        std::printf("velmora-appserver: tweet: %s\n", msg.c_str());
+        std::fflush(stdout);
+        title = "分享";
+        body = "<p>" + escapedHtml(msg) + "</p>";
+    } else {
+        title = "软件下载";
+        body = "<p>Velmora</p>";
+    }
+    return "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>" + title +
+           "</title></head>\n<body>" + body + "</body></html>\n";
+}
+
+std::vector<std::string> LocalAppServer::tweets() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return tweets_;
 }
 
 std::string LocalAppServer::pageFor(const std::string& path, const httplib::Request& req,

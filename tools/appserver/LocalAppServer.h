@@ -30,6 +30,16 @@ class LocalAppServer {
     static constexpr const char* kIcon = "/ad/tobrel/tobrel_icon.php";
     static constexpr const char* kFullScreen = "/app_cm/300x250_disp.php";
     static constexpr const char* kOwnApps = "/prof/index.php";
+    // Pages for the external browser: the review page, the tweet page (it shows the message
+    // it was given) and the download page that share posts link to.
+    static constexpr const char* kReview = "/api_v1/review.php";
+    static constexpr const char* kTweet = "/api_v1/tw_ver2.php";
+    static constexpr const char* kDownload = "/vq-tobrel";
+    // Plain-text replies: the share-movie address and the install report.
+    static constexpr const char* kMovie = "/api_v1/get_movie_urlstall.php";
+    static constexpr const char* kInstall = "/install/tobrel_install.php";
+    // Each tweet page's message as it was decoded, in order of arrival.
+    std::vector<std::string> tweets() const;
 
     // port 0: a free port.
     explicit LocalAppServer(int port = 0);
@@ -71,6 +81,7 @@ class LocalAppServer {
                         std::chrono::milliseconds limit = std::chrono::milliseconds(5000)) const;
 
   private:
+    std::string browserPage(const std::string& path, const httplib::Request& req);
     struct Rule {
         int status = 200;
         std::optional<std::string> title;
@@ -91,6 +102,7 @@ class LocalAppServer {
     mutable std::condition_variable changed_;
     std::map<std::string, Rule> rules_;
     std::vector<std::string> log_;
+    std::vector<std::string> tweets_;
     bool stopping_ = false;
     int port_ = 0;
     std::unique_ptr<LoopbackServer> server_;

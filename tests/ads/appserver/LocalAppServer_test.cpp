@@ -7,6 +7,7 @@
 
 #include "engine/display/PictureSize.h"
 #include "engine/web/WebPage.h"
+#include "src/ads/AppServer.h"
 
 using appserver::LocalAppServer;
 
@@ -79,4 +80,43 @@ TEST(LocalAppServer, RepliesCanBeChangedHeldAndReleased) {
     ASSERT_TRUE(never->waitForWaiting(LocalAppServer::kIcon, 1));
     never.reset();
     waiter.join();
+}
+
+TEST(LocalAppServer, TheBrowserPagesAnswerAndTheTweetPageShowsItsDecodedMessageAsText) {
+    LocalAppServer server;
+    httplib::Client client("127.0.0.1", server.port());
+    for (const char* path : {LocalAppServer::kReview, LocalAppServer::kDownload}) {
+        SCOPED_TRACE(path);
+        auto page = client.Get((std::string(path) + "?app_id=84").c_str());
+        ASSERT_TRUE(page);
+        EXPECT_EQ(page->status, 200);
+        EXPECT_FALSE(engine::WebPage::read(page->body).title.empty());
+    }
+    // "第5天 <b>&" as the game's percent-encoding writes it.
+    std::string msg = AppServer::percentEncode("第5天 <b>&");
+    auto tw = client.Get(
+        (std::string(LocalAppServer::kTweet) + "?app_id=84&tw_ins=1&in_msg=" + msg).c_str());
+    ASSERT_TRUE(tw);
+    EXPECT_EQ(tw->status, 200);
+    ASSERT_EQ(server.tweets().size(), 1u);
+    EXPECT_EQ(server.tweets()[0], "第5天 <b>&");
+    EXPECT_NE(tw->body.find("第5天 &lt;b&gt;&amp;"), std::string::npos) << tw->body;
+    EXPECT_EQ(tw->body.find("<b>"), std::string::npos) << "never as markup";
+
+    // The same controls as every page.
+    server.setStatus(LocalAppServer::kReview, 500);
+    auto failed = client.Get(LocalAppServer::kReview);
+    ASSERT_TRUE(failed);
+    EXPECT_EQ(failed->status, 500);
+}
+
+TEST(LocalAppServer, TheMovieAddressIsOnePlainLineAndTheInstallReportIsAnswered) {
+    LocalAppServer server;
+    httplib::Client client("127.0.0.1", server.port());
+    auto movie = client.Get((std::string(LocalAppServer::kMovie) + "?ram=5&app_id=84").c_str());
+    ASSERT_TRUE(movie);
+    EXPECT_EQ(movie->body, "http://" + server.hostPort() + "/movie/tobrel.mp4");
+    auto install = client.Get((std::string(LocalAppServer::kInstall) + "?ram=5&os=2").c_str());
+    ASSERT_TRUE(install);
+    EXPECT_EQ(install->status, 200);
 }

@@ -1,6 +1,8 @@
 // The ad slots on the game's screens, against the local AppServer.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "src/ads/Appjisha.h"
 #include "src/common/Ad.h"
 #include "src/frontdesk/ResultAnimation.h"
@@ -75,9 +77,15 @@ TEST(AdScreens, TheResultShowsTheRectangleInItsFrameAndHoldsTheIdleCount) {
     ASSERT_TRUE(s.settle([&] { return rect.compFlg == 1; }));
     EXPECT_TRUE(rect.webView->shown());
     EXPECT_TRUE(rs->_animation->waku->visible) << "the footer has shown a good page";
+    // The icon does not start over the started rectangle.
+    s.main().ad_icon80_1->_stop();
+    front->icon_start(false);
     EXPECT_FALSE(s.main().ad_icon80_1->webView->shown());
-    std::string asked = s.server.requestsTo(LocalAppServer::kRectangle).at(0);
-    EXPECT_NE(asked.find("width=450"), std::string::npos) << asked;
+    // The interstitial asks for the same page without a width.
+    std::vector<std::string> asked = s.server.requestsTo(LocalAppServer::kRectangle);
+    EXPECT_TRUE(std::any_of(asked.begin(), asked.end(), [](const std::string& a) {
+        return a.find("width=450") != std::string::npos;
+    }));
     s.h->shot("29-result-rectangle.png");
 
     ASSERT_TRUE(s.h->waitFor([&] { return rs->_animation->day_btn->visible; }, 400));
