@@ -74,8 +74,8 @@ void Main::startUp() {
                           pf.lifecycle.onExit([this] { exitHandler(); })};
     appServer_ = std::make_unique<AppServer>(
         domain, [&pf](int lo, int hi) { return MyUtil::xGetRandom(pf.random, lo, hi); });
-    // The share-movie address is not fetched yet: posts go out without one.
-    shareLinks_ = {[this](const std::string& text) { _tw(text); }, [] { return std::string(); },
+    // Posts attach the share-movie address as it stands when they go out ("" until fetched).
+    shareLinks_ = {[this](const std::string& text) { _tw(text); }, [this] { return movieUrl(); },
                    appServer_->downloadLink()};
 
     // Device geometry.

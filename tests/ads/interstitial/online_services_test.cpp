@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "src/ads/MyMovie.h"
+#include "src/common/SharePoster.h"
 #include "src/shell/Main.h"
 #include "src/shell/SaveData.h"
 #include "support/FrontFigures.h"
@@ -111,4 +112,6 @@ TEST(MovieAddress, TheLocalServerGivesItsOwnMovie) {
     ASSERT_NE(r.h->enterGame(), nullptr);
     ASSERT_TRUE(r.h->settle([&] { return !r.main().movieUrl().empty(); }));
     EXPECT_EQ(r.main().movieUrl(), "http://" + server.hostPort() + "/movie/tobrel.mp4");
+    // Share posts attach the address the game holds.
+    EXPECT_EQ(r.main().services().shareLinks->movieUrl(), r.main().movieUrl());
 }
