@@ -51,9 +51,8 @@ class TutorialOverlay;
 // The vending machine (Vender, the layout's venderMachine: kicked, it drops coins worth the
 // room's coin value), the police (PoliceRaid: a raid at the day's end) and the company calls
 // (PhoneDesk: the phone, the call dialog telpop) are day parts too, and so is the tutorial
-// overlay (TutorialDesk), made at the end of _start while the tutorial is unfinished. The ad
-// slots arrive with their own piece as a day part; the places where they register or are
-// asked are marked SEAM and do nothing until then.
+// overlay (TutorialDesk), made at the end of _start while the tutorial is unfinished, and the
+// ad slots' part (FrontAds: the icon ad, the footer banner, the own-app button).
 class FrontScene : public engine::Clip, public CustomerHost {
   public:
     static constexpr int MAX_LEND_NUM = 5;

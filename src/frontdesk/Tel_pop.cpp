@@ -104,7 +104,7 @@ void Tel_pop::_start(int seeker, int company) {
     kigyouNo = company;
     afterStep_ = nullptr;
     darkStep_ = nullptr;
-    // SEAM: the call-in button shows once the card duel sits in highlow_pop.
+    // The call-in button needs the card duel in highlow_pop (a layout without it only refuses).
     showButtons(duel_ != nullptr, true);
 
     Services& s = services();
