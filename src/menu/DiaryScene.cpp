@@ -185,6 +185,10 @@ void DiaryScene::pageOpened() {
         so->set(HINT_FLAG, 1);
         so->flush();
     }
+    hideHint();
+}
+
+void DiaryScene::hideHint() {
     if (tutorialMC) {
         tutorialMC->stop();
         tutorialMC->visible = false;
@@ -192,12 +196,15 @@ void DiaryScene::pageOpened() {
 }
 
 void DiaryScene::startClosing() {
+    // A fade-in cut short never ends: its end would put the hint up in a closing register.
+    startTw->stop();
     closeTw->play();
 }
 
 void DiaryScene::closed() {
     park();
     alpha = 1;
+    hideHint();  // the next opening shows it at the end of its own fade-in, not before
     if (parentMC) parentMC->zukanClose();
     services().sound.setMainSound(beforeBgmNo);
 }

@@ -58,6 +58,7 @@ class DiaryScene : public Popup {
   private:
     void buildPages();
     void showHint();
+    void hideHint();
     void pageOpened();
     void startClosing();
     void closed();

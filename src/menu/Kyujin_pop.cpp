@@ -87,6 +87,8 @@ bool Kyujin_pop::isSliding() const {
 
 void Kyujin_pop::_start() {
     if (!parentMC) return;
+    // A slide left running at the last close ends now, before page 1 is shown.
+    finishSlide();
     open({100, 100});
     MainSound& sound = services().sound;
     beforeBgmNo = sound.mainSoundFlg;
@@ -117,6 +119,8 @@ void Kyujin_pop::reload() {
     for (const auto& card : {older, newer})
         if (card) card->gotoAndStop(SELECT_MODE);
     if (older) older->kigyouNo(shownCompany(_pageNo));
+    // A card sliding in stands for the page reached: it follows the genre too.
+    if (newer && isSliding()) newer->kigyouNo(shownCompany(_pageNo));
 }
 
 void Kyujin_pop::selectGenre(int genre) {
@@ -167,16 +171,17 @@ void Kyujin_pop::step(int direction) {
             b->alpha = u;
         },
         0, 1);
-    slideSubs_.onComplete(tw, [this, coming] { slideEnded(coming); });
+    slideSubs_.onComplete(tw, [this] { slideEnded(); });
     tw->play();
 }
 
-void Kyujin_pop::slideEnded(int company) {
+void Kyujin_pop::slideEnded() {
     newer->x = PARK_X;
     newer->visible = false;
     older->x = center_point.x;
     older->y = center_point.y;
     older->alpha = 1;
     older->visible = true;
-    older->kigyouNo(company);
+    // The page and genre of now: a tab or a reopening may have changed them since the start.
+    older->kigyouNo(shownCompany(_pageNo));
 }

@@ -58,7 +58,7 @@ class Kyujin_pop : public Popup {
     void reload();
     // One page on (+1) or back (-1), with the slide.
     void step(int direction);
-    void slideEnded(int company);
+    void slideEnded();
     void finishSlide();
     int shownCompany(int page) const;
     engine::Subscriptions slideSubs_;

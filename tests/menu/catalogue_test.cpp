@@ -131,3 +131,38 @@ TEST(Catalogue, AStepOntoALockedPageSlidesTheUnlockedCompanyOut) {
 }
 
 }  // namespace
+
+// The card at rest shows its page's company whatever happened during the slide that brought
+// it there: a genre tab tapped, or the catalogue closed and opened again.
+TEST(Catalogue, TheCardAtRestShowsItsPageAfterATabOrAReopeningDuringASlide) {
+    // Page 2 holds company 4 in genre 1 and 5 in genre 2; page 1 holds company 1 in genre 1.
+    MenuGame m({{"kigyou_kaihou", MenuGame::marks({1, 4, 5})}});
+    m.openCatalogue();
+    Kyujin_pop& k = m.catalogue();
+    const std::string at = MenuGame::CATALOGUE;
+
+    ASSERT_TRUE(m.h.tap(at + "next_btn"));
+    ASSERT_TRUE(k.isSliding());
+    ASSERT_TRUE(m.h.tap(at + "gyoshu2"));
+    ASSERT_TRUE(k.isSliding()) << "the tab came within the 0.3 s";
+    m.h.step(12);
+    ASSERT_FALSE(k.isSliding());
+    EXPECT_EQ(k.pageNo(), 2);
+    EXPECT_EQ(k.older->kigyouNo(), 5) << "genre 2, page 2";
+    EXPECT_EQ(k.older->currentFrame(), 2);
+
+    ASSERT_TRUE(m.h.tap(at + "gyoshu1"));
+    ASSERT_TRUE(m.h.tap(at + "prev_btn"));
+    ASSERT_TRUE(k.isSliding());
+    ASSERT_TRUE(m.h.tap(at + "next_btn"));  // a fresh slide towards page 2
+    ASSERT_TRUE(k.isSliding());
+    ASSERT_TRUE(m.h.tap(at + "close_btn"));
+    ASSERT_TRUE(m.h.tap(std::string(MenuGame::PANEL) + "_container.kyujin_btn"));
+    EXPECT_FALSE(k.isSliding()) << "the slide of the last opening is over";
+    m.h.step(12);
+    EXPECT_EQ(k.pageNo(), 1);
+    EXPECT_EQ(k.older->kigyouNo(), 1) << "page 1's company, not page 2's";
+    EXPECT_TRUE(k.older->visible);
+    EXPECT_DOUBLE_EQ(k.older->x, Kyujin_pop::center_point.x);
+    EXPECT_FALSE(k.newer->visible);
+}

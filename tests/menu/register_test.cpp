@@ -156,3 +156,35 @@ TEST(Register, AShortListFromAnEarlierBuildReadsAsNotMet) {
 }
 
 }  // namespace
+
+namespace {
+
+bool hintShows(DiaryScene& d) {
+    return d.visible && d.tutorialMC && d.tutorialMC->visible && d.tutorialMC->parent() == &d;
+}
+
+// Closed while it still fades in, the register shows nothing of itself any more, the swipe hint
+// included; the next opening puts the hint up at the end of its own fade-in.
+TEST(Register, ClosedDuringItsFadeInItShowsNoHintAndTheNextOpeningShowsItAfterTheFade) {
+    MenuGame m;
+    m.openMenu();
+    ASSERT_TRUE(m.h.tap(std::string(MenuGame::PANEL) + "_container.list_btn"));
+    DiaryScene& d = m.book();
+    ASSERT_LT(d.alpha, 1) << "still fading in";
+    ASSERT_TRUE(m.h.tap(std::string(MenuGame::REGISTER) + "close_btn"));
+    ASSERT_TRUE(d.isFadingOut());
+    for (int frame = 0; frame < 20; ++frame) {
+        EXPECT_FALSE(hintShows(d)) << "frame " << frame << " after the close";
+        m.h.step();
+    }
+    EXPECT_FALSE(d.visible);
+    EXPECT_TRUE(m.panel().close_btn->visible);
+
+    ASSERT_TRUE(m.h.tap(std::string(MenuGame::PANEL) + "_container.list_btn"));
+    EXPECT_FALSE(hintShows(d)) << "not before the fade-in has ended";
+    m.h.step(12);
+    EXPECT_DOUBLE_EQ(d.alpha, 1);
+    EXPECT_TRUE(hintShows(d));
+}
+
+}  // namespace
