@@ -29,8 +29,9 @@ class DayPart {
     // The day pauses (a counter service, the menu panel) and resumes.
     virtual void paused() {}
     virtual void resumed() {}
-    // The day's end, once: the day no longer runs, the result is not made yet (money a part
-    // still owes the day goes in here).
+    // The day's end: the day no longer runs, the result is not made yet (money a part still
+    // owes the day goes in here). A raid's day end comes twice, before the officer walks in
+    // and after the dialog: a part puts its things back both times.
     virtual void dayEnded() {}
     // The scene is torn down (_remove, or destroyed without it). No hook follows.
     virtual void removed() {}

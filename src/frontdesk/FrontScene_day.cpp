@@ -132,11 +132,8 @@ void FrontScene::_end() {
     if (isZeroPopShowing()) zero_pop->visible = false;
     // Coins still lying count, at each call: those kicked out while the police walk in too.
     if (auto* machine = part<Vender>()) machine->_endCheck();
-    // The counter is free.
-    if (!dayEndedRun_) {
-        dayEndedRun_ = true;
-        eachPart([](DayPart& p) { p.dayEnded(); });
-    }
+    // The counter is free, at each call: after a raid the officer has taken it since.
+    eachPart([](DayPart& p) { p.dayEnded(); });
     services->sound.seStop();  // the phone went idle with its part's dayEnded
     if (police && police->policeStandbyFlg && !arrestFlg) {
         arrestFlg = true;        // first: the raid may end the day from inside (no dialog)

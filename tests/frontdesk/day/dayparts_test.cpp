@@ -164,7 +164,7 @@ TEST_F(DayPartHooks, EachHookComesAtItsPlaceAmongTheScenesOwnSteps) {
     EXPECT_EQ(f->secCnt, 2);
     b->holding = false;
 
-    // The day's end, once, before the result is made: a coin still owed reaches the money.
+    // The day's end, before the result is made: a coin still owed reaches the money.
     a->onDayEnd = [&] { f->coin_val += 500; };
     f->arrivals().encountTable.clear();
     f->HOUR = 23;
@@ -176,11 +176,14 @@ TEST_F(DayPartHooks, EachHookComesAtItsPlaceAmongTheScenesOwnSteps) {
     EXPECT_FALSE(end->started);
     EXPECT_EQ(end->headerClock, "24:00") << "after the header's last redraw";
     EXPECT_EQ(game->state.money(), money + 500);
-    f->_end();
-    EXPECT_EQ(
-        std::count_if(log.begin(), log.end(), [](const Heard& e) { return e.hook == "dayEnded"; }),
-        2)
-        << "once for each part";
+    auto dayEnds = [&] {
+        return std::count_if(log.begin(), log.end(),
+                             [](const Heard& e) { return e.hook == "dayEnded"; });
+    };
+    EXPECT_EQ(dayEnds(), 2) << "once for each part";
+    a->onDayEnd = nullptr;
+    f->_end();  // as a raid's dialog calls it again
+    EXPECT_EQ(dayEnds(), 4) << "each part puts its things back at every call";
 }
 
 TEST_F(DayPartHooks, NoHookAfterTheSceneIsTornDownOrDestroyed) {

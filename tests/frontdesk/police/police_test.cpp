@@ -198,6 +198,16 @@ TEST_F(Raid, TheOfficerWalksInTheDialogCountsTapsOnlyOnLastFramesAndTheDayEndsIn
     EXPECT_TRUE(officer->visible) << "the officer stays at the counter";
 }
 
+// The officer took the counter on his way in; the second day end frees it again.
+TEST_F(Raid, TheSecondDayEndFreesTheCounterTheOfficerTook) {
+    raidAtTheEnd();
+    ASSERT_TRUE(waitForTheOfficer());
+    ASSERT_EQ(f->counter().FRONT_STATUS, FrontScene::BUSY);
+    police->police_pop->_end();  // the dialog's end, as its last tap gives it
+    ASSERT_TRUE(f->_efMC->visible) << "the end banner: the day end ran again";
+    EXPECT_EQ(f->counter().FRONT_STATUS, FrontScene::notBUSY);
+}
+
 // Coins kicked out while the officer walks in still count for the day.
 TEST_F(Raid, CoinsCollectedWhileTheOfficerWalksInArePaid) {
     raidAtTheEnd();
