@@ -43,8 +43,13 @@ void HighLow_pop::deal() {
 }
 
 void HighLow_pop::startLoop() {
-    if (!loopId_)
-        loopId_ = subscriptions().everyFrame(services().scheduler, [this] { duelLoop(); });
+    if (loopId_) return;
+    // The clip that starts the loop ends in this frame's timelines, before the handlers run:
+    // the first turn waits for the next frame.
+    const int64_t startedIn = services().scheduler.frameCount();
+    loopId_ = subscriptions().everyFrame(services().scheduler, [this, startedIn] {
+        if (services().scheduler.frameCount() != startedIn) duelLoop();
+    });
 }
 
 void HighLow_pop::stopLoop() {
@@ -136,7 +141,7 @@ void HighLow_pop::redeal() {
     resetDuel();
     deal();
     showPlanesForDuel();
-    // No versus intro this time: the seeker's card turns from the next loop frame on.
+    // No versus intro this time: the seeker's card turns from the next frame on.
     startLoop();
 }
 

@@ -169,6 +169,29 @@ TEST_F(DuelTest, DrawsRedealWithoutTheIntroAndAnEarlyBetTurnsThePlayersCardAtOnc
     EXPECT_EQ(pop->JUDGEMENT, "WIN");
 }
 
+// The seeker's card makes its first turn in the frame after the clip that lets it go has
+// ended: the versus intro, and a draw's result clip.
+TEST_F(DuelTest, TheSeekersCardStartsTurningOnTheFrameAfterTheIntroOrTheDrawClipEnds) {
+    auto firstTurnComesNext = [&](const char* what) {
+        EXPECT_EQ(faceAngle(CardView::SEEKER), 180) << what << ": not turned in the clip's frame";
+        h->step();
+        EXPECT_EQ(faceAngle(CardView::SEEKER), -170) << what << ": one turn in the next";
+    };
+    open({7, 7, 2});
+    tapScreen();
+    ASSERT_TRUE(h->waitFor([&] { return pop->currentFrame() == HighLow_pop::DUEL_FRAME; }, 30));
+    ASSERT_TRUE(h->waitFor([&] { return pop->duelLoopRunning(); }, 120));
+    EXPECT_FALSE(pop->versusMC->visible) << "the intro ended in this frame";
+    firstTurnComesNext("the versus intro");
+
+    ASSERT_TRUE(h->waitFor([&] { return pop->high_btn->visible; }, 30));
+    bet("high_btn");
+    ASSERT_TRUE(h->waitFor([&] { return pop->JUDGEMENT == "DRAW"; }, 60));
+    draws = {7, 7, 2};
+    ASSERT_TRUE(h->waitFor([&] { return pop->JUDGEMENT.empty(); }, 40));
+    firstTurnComesNext("the draw");
+}
+
 TEST_F(DuelTest, TapsThatMustDoNothing) {
     open({6, 9, 2});
     // A release on the share button at the opening talk does not play the timeline on.
