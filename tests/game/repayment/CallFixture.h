@@ -38,8 +38,9 @@ inline TextMasta callTables() {
 class CallTest : public ::testing::Test {
   protected:
     // smallTables: the tables above instead of the game's.
-    void enter(engine::ValueRecord record, bool smallTables = true) {
+    void enter(engine::ValueRecord record, bool smallTables = true, int screenHeight = 960) {
         GameHarness::Setup s;
+        s.screenHeight = screenHeight;
         record["dayCnt"] = 2;
         record.emplace("tutorialEndFlg", engine::Value(1));  // no overlay over the call
         s.record = std::move(record);
