@@ -22,8 +22,10 @@
 // tables. repaidLevel sets the repaid total to exactly what that level needs.
 class ShopTest : public ::testing::Test {
   protected:
-    void enter(int repaidLevel, double money, engine::ValueRecord extra = {}) {
+    void enter(int repaidLevel, double money, engine::ValueRecord extra = {},
+               int screenHeight = 960) {
         GameHarness::Setup s;
+        s.screenHeight = screenHeight;
         s.record = std::move(extra);
         s.record["tutorialEndFlg"] = 1;
         s.record["dayCnt"] = 3;
