@@ -365,10 +365,19 @@ def photo(c):
     return s
 
 
+# The big faces' circle round the picture's centre; an outline's round end reaches 1.5 past it.
+# A frame shows the face at its inner radius + 1 over this, so the cut tucks under its rim.
+FACE_RADIUS = 119
+
+
 def face(c, n):
-    """A big face for the counter talk and the card duel: 1 calm, 2 troubled, 3 pleased."""
+    """A big face for the counter talk and the card duel: 1 calm, 2 troubled, 3 pleased. It is
+    always shown in a round frame, so the bust is cut to a circle round the picture's centre
+    (as a mask would) and fills the frame down to its bottom, with no flat cut."""
     s = Svg(240, 240, stroke=3.0)
+    s.clip_circle(120, 120, FACE_RADIUS)
     bust(s, c, 120, 116, 1.2, {1: "calm", 2: "troubled", 3: "pleased"}[n])
+    s.clip_off()
     return s
 
 

@@ -2,7 +2,10 @@
 
 Shapes, groups with transforms and linear gradients only: no text, filters, masks, clip
 paths or CSS. Two-tone shading is a linear gradient with a short blend between two colours.
+The loader has no clip paths, so clip_circle() cuts the shapes themselves (see clip.py).
 """
+
+import clip
 
 OUTLINE = "#2b2233"
 
@@ -41,16 +44,64 @@ class Svg:
         self.body = []
         self._grads = {}
         self._scale = [1.0]
+        self._matrix = [clip.IDENTITY]
+        self._clip = None  # (cx, cy, r) in picture units while clip_circle() is on
 
     # -- groups ------------------------------------------------------------------------
     def push(self, transform="", scale=1.0):
         """Open a group. `scale` is the group's overall scale, so outlines keep their width."""
         self.body.append(f'<g transform="{transform}">' if transform else "<g>")
         self._scale.append(self._scale[-1] * scale)
+        self._matrix.append(clip.multiply(self._matrix[-1], clip.parse_transform(transform)))
 
     def pop(self):
         self.body.append("</g>")
         self._scale.pop()
+        self._matrix.pop()
+
+    def clip_circle(self, cx, cy, r):
+        """Until clip_off(), every shape is cut to the circle (picture units); shapes wholly
+        inside it are written as they are."""
+        self._clip = (cx, cy, r)
+
+    def clip_off(self):
+        self._clip = None
+
+    def _clipped(self, rings, fill, outline, opacity, width):
+        """Writes the shape given as rings [(points, closed)] in the group's units cut to the
+        clip circle; False when it lies wholly inside and should be written as it is."""
+        m = self._matrix[-1]
+        cx, cy, r = self._clip
+        world = [([clip.apply(m, p) for p in pts], closed) for pts, closed in rings]
+        if all(clip.inside(p, cx, cy, r) for pts, _ in world for p in pts):
+            return False
+        inv = clip.invert(m)
+        # as a mask would: the fill is cut along the circle, and the outline keeps only its
+        # own pieces, drawing no line along the cut
+        if fill != "none":
+            d = clip.path_data(
+                [[clip.apply(inv, p) for p in ring]
+                 for pts, _ in world for ring in clip.clip_polygon(pts, cx, cy, r)], True)
+            if d:
+                self.body.append(f'<path d="{d}" {self._paint(fill, False, opacity, width)}/>')
+        if outline:
+            pieces = []
+            for pts, closed in world:
+                pieces += clip.clip_polyline(pts + pts[:1] if closed else pts, cx, cy, r)
+            d = clip.path_data([[clip.apply(inv, p) for p in piece] for piece in pieces], False)
+            if d:
+                self.body.append(f'<path d="{d}" {self._paint("none", outline, opacity, width)}/>')
+        return True
+        if outline:
+            pieces = []
+            for pts, closed in world:
+                if filled and closed:
+                    continue
+                pieces += clip.clip_polyline(pts + pts[:1] if closed else pts, cx, cy, r)
+            d = clip.path_data([[clip.apply(inv, p) for p in piece] for piece in pieces], False)
+            if d:
+                self.body.append(f'<path d="{d}" {self._paint("none", outline, opacity, width)}/>')
+        return True
 
     def sw(self, factor=1.0):
         return self.stroke * factor / self._scale[-1]
@@ -98,17 +149,28 @@ class Svg:
         return a
 
     def path(self, d, fill="none", outline=True, opacity=None, width=1.0):
+        if self._clip and self._clipped(clip.path_rings(d), fill, outline, opacity, width):
+            return
         self.body.append(f'<path d="{d}" {self._paint(fill, outline, opacity, width)}/>')
 
     def circle(self, cx, cy, r, fill, outline=True, opacity=None, width=1.0):
+        if self._clip and self._clipped([(clip.ellipse_points(cx, cy, r, r), True)], fill,
+                                        outline, opacity, width):
+            return
         self.body.append(f'<circle cx="{_fmt(cx)}" cy="{_fmt(cy)}" r="{_fmt(r)}" '
                          f'{self._paint(fill, outline, opacity, width)}/>')
 
     def ellipse(self, cx, cy, rx, ry, fill, outline=True, opacity=None, width=1.0):
+        if self._clip and self._clipped([(clip.ellipse_points(cx, cy, rx, ry), True)], fill,
+                                        outline, opacity, width):
+            return
         self.body.append(f'<ellipse cx="{_fmt(cx)}" cy="{_fmt(cy)}" rx="{_fmt(rx)}" '
                          f'ry="{_fmt(ry)}" {self._paint(fill, outline, opacity, width)}/>')
 
     def rect(self, x, y, w, h, fill, rx=0, outline=True, opacity=None, width=1.0):
+        if self._clip and self._clipped([(clip.rect_points(x, y, w, h, rx), True)], fill,
+                                        outline, opacity, width):
+            return
         r = f' rx="{_fmt(rx)}"' if rx else ""
         self.body.append(f'<rect x="{_fmt(x)}" y="{_fmt(y)}" width="{_fmt(w)}" '
                          f'height="{_fmt(h)}"{r} {self._paint(fill, outline, opacity, width)}/>')

@@ -44,3 +44,45 @@ TEST_F(TallDuelTest, TheBetButtonsGoDownByHalfTheExtraHeight) {
     bet("low_btn");
     EXPECT_EQ(pop->SELECT_BUTTON, "LOW");
 }
+
+// The result's band and its line lie in the felt between the two cards once the word has
+// landed, so neither card is covered while the result shows.
+TEST_F(DuelTest, TheResultBandLiesBetweenTheCards) {
+    struct Case {
+        const char* judgement;
+        std::deque<int> deal;  // the seeker's card, the player's, the joker draw
+    };
+    for (const Case& c :
+         {Case{"WIN", {6, 9, 2}}, Case{"LOSE", {6, 2, 2}}, Case{"DRAW", {7, 7, 2}}}) {
+        SCOPED_TRACE(c.judgement);
+        open(c.deal);
+        playToResult();
+        ASSERT_EQ(pop->JUDGEMENT, c.judgement);
+        ASSERT_EQ(pop->judgeContainer->numChildren(), 1);
+        auto clip = std::dynamic_pointer_cast<engine::Clip>(pop->judgeContainer->getChildAt(0));
+        ASSERT_TRUE(clip);
+        std::vector<engine::Rect> cards;
+        auto view =
+            std::dynamic_pointer_cast<engine::Container>(pop->view_container->getChildAt(0));
+        ASSERT_TRUE(view);
+        for (int i = 0; i < view->numChildren(); ++i)
+            if (view->getChildAt(i)->visible)
+                cards.push_back(view->getChildAt(i)->getBounds(nullptr));
+        ASSERT_EQ(cards.size(), 4u) << "the faces and backs of both cards";
+        ASSERT_TRUE(h->waitFor([&] { return clip->currentFrame() >= 8; }, 10));
+        for (; clip->currentFrame() < 37; h->step()) {
+            const engine::Rect band = clip->getBounds(nullptr);
+            for (const engine::Rect& card : cards)
+                ASSERT_FALSE(band.intersects(card))
+                    << "frame " << clip->currentFrame() << ": band y " << band.y << ".."
+                    << band.bottom() << ", card y " << card.y << ".." << card.bottom();
+        }
+        if (c.judgement == std::string("DRAW")) {
+            ASSERT_TRUE(h->waitFor([&] { return pop->JUDGEMENT.empty(); }, 10));
+            pop->_end();
+            continue;
+        }
+        toClosingTalkEnd();
+        pop->_end();
+    }
+}
