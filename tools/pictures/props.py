@@ -176,31 +176,46 @@ def book_page(n):
 
 CARD_W, CARD_H = 140, 196
 
-# Seven segments in a 24 x 40 box: a top, b top right, c bottom right, d bottom, e bottom left,
-# f top left, g middle.
-SEGMENTS = {
-    "a": "M3,2 L21,2", "b": "M22,3 L22,19", "c": "M22,21 L22,38", "d": "M3,38 L21,38",
-    "e": "M2,21 L2,38", "f": "M2,3 L2,19", "g": "M3,20 L21,20",
+# Numerals drawn as strokes in a 24 x 40 box (y down), shaped as printed on playing cards: a 1
+# with its flag and foot, a 4 closed at the top, open curves on 2, 3, 5, 6 and 9. Turned
+# upside down none of them reads as another numeral (no 4 as "h", no 10 as "01"), except 6
+# and 9, which carry a bar under their foot as on pool balls, so the bar shows which way up
+# they stand.
+GLYPHS = {
+    "0": "M12,2 C5,2 2,10 2,20 C2,30 5,38 12,38 C19,38 22,30 22,20 C22,10 19,2 12,2 Z",
+    "1": "M5,9 L13,2 L13,38 M5,38 L21,38",
+    "2": "M3,10 C3,5 7,2 12,2 C17,2 21,5 21,11 C21,18 14,24 3,38 L22,38",
+    "3": "M3,6 C5,3.5 8,2 12,2 C17,2 21,5 21,10 C21,15.5 17,19 10,19 C17,19 22,22.5 22,29 "
+         "C22,35 17,38 12,38 C8,38 4,36.5 2,33.5",
+    "4": "M16,38 L16,2 L2,27 L23,27",
+    "5": "M20,2 L5,2 L3,18 C6,16 9,15 12,15 C18,15 22,19 22,26 C22,33 17,38 11.5,38 "
+         "C7.5,38 4.5,36.5 2,34",
+    "6": "M19,4.5 C17,2.8 15,2 12,2 C6,2 2,9 2,21 C2,32 6,38 12,38 C18,38 22,34 22,27 "
+         "C22,20 18,16 12,16 C7,16 3,19 2,24",
+    "7": "M2,2 L22,2 C15,12 10.5,24 9.5,38",
+    "8": "M12,19 C7,19 3.5,16 3.5,10.5 C3.5,5 7,2 12,2 C17,2 20.5,5 20.5,10.5 C20.5,16 17,19 "
+         "12,19 C6,19 2,23 2,28.5 C2,34 6,38 12,38 C18,38 22,34 22,28.5 C22,23 18,19 12,19 Z",
+    "9": "M5,35.5 C7,37.2 9,38 12,38 C18,38 22,31 22,19 C22,8 18,2 12,2 C6,2 2,6 2,13 "
+         "C2,20 6,24 12,24 C17,24 21,21 22,16",
 }
-DIGITS = {
-    "0": "abcdef", "1": "bc", "2": "abged", "3": "abgcd", "4": "fgbc", "5": "afgcd",
-    "6": "afgedc", "7": "abc", "8": "abcdefg", "9": "abfgcd",
-}
+UNDERLINED = {"6", "9"}
+UNDERLINE = "M4,45 L20,45"
+DIGIT_ADVANCE = 30
 
 
-def _number(s, text, x, y, scale, col):
-    """Draw a number with stroke digits; (x, y) is the top-left of the first digit."""
+def _number(s, text, x, y, scale, col, width):
+    """Draw a number in stroke numerals; (x, y) is the top-left of the first numeral's box."""
     s.push(f"translate({x:.2f},{y:.2f}) scale({scale:.3f})", scale)
     for i, ch in enumerate(text):
-        d = " ".join(SEGMENTS[seg] for seg in DIGITS[ch])
-        s.push(f"translate({i * 32},0)")
-        s.path(d, outline=col, width=2.2)
+        d = GLYPHS[ch] + (" " + UNDERLINE if text in UNDERLINED else "")
+        s.push(f"translate({i * DIGIT_ADVANCE},0)")
+        s.path(d, outline=col, width=width)
         s.pop()
     s.pop()
 
 
 def _number_width(text, scale):
-    return (len(text) * 32 - 8) * scale
+    return ((len(text) - 1) * DIGIT_ADVANCE + 24) * scale
 
 
 def _pip(s, x, y, r, col):
@@ -232,15 +247,17 @@ def card(value):
         return s
     col = "#c8303a" if value % 2 else "#26304a"
     text = str(value)
-    big = 1.9 if len(text) == 1 else 1.45
+    big = 1.9 if len(text) == 1 else 1.5
     w = _number_width(text, big)
-    _number(s, text, (CARD_W - w) / 2, 46, big, col)
-    _number(s, text, 12, 12, 0.55, col)
+    _number(s, text, (CARD_W - w) / 2, 46, big, col, 2.0)
+    # the corner indexes: top left, and the same turned half round in the bottom right, so
+    # the card reads from either end as a card player expects
+    _number(s, text, 12, 12, 0.58, col, 1.25)
     s.push(f"rotate(180 {CARD_W / 2} {CARD_H / 2})")
-    _number(s, text, 12, 12, 0.55, col)
+    _number(s, text, 12, 12, 0.58, col, 1.25)
     s.pop()
     # one pip below the number
-    _pip(s, 70, 152, 14, col)
+    _pip(s, 70, 155, 14, col)
     s.rect(10, 10, CARD_W - 20, CARD_H - 20, "none", rx=8, outline=shade(col, 1.6), width=0.6)
     return s
 
