@@ -89,6 +89,7 @@ void GameHarness::step(int frames) {
         static const int64_t pattern[3] = {33333, 33333, 33334};
         clock->advanceMicros(pattern[app->scheduler().frameCount() % 3]);
         app->frame();
+        if (afterFrame) afterFrame();
     }
 }
 
@@ -96,6 +97,7 @@ void GameHarness::stepTaking(int frames, double ms) {
     for (int i = 0; i < frames; ++i) {
         clock->advanceMillis(ms);
         app->frame();
+        if (afterFrame) afterFrame();
     }
 }
 

@@ -69,6 +69,9 @@ class GameHarness {
     Main& main() { return app->main(); }
     engine::KeyValueRecord& so() { return *app->main().so; }
 
+    // Runs after every frame the harness runs, as a window draws after each (null: nothing).
+    std::function<void()> afterFrame;
+
     // Runs n frames, each 1/30 s.
     void step(int frames = 1);
     // Runs n frames, each taking ms milliseconds of the clock (a slow device).

@@ -1,0 +1,188 @@
+#include <benchmark/benchmark.h>
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "BenchChild.h"
+#include "engine/desktop/Renderer.h"
+#include "engine/desktop/Window.h"
+#include "src/frontdesk/FrontScene.h"
+#include "src/frontdesk/ResultMC.h"
+#include "src/shell/GameScene.h"
+#include "src/shell/TitleScene.h"
+#include "support/FastDay.h"
+#include "support/GameHarness.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// What the player sees, to name the frame where the worst one fell.
+enum Screen { kLoading, kTitle, kOffice, kFrontDesk, kResult, kScreens };
+const char* const kScreenNames[kScreens] = {"loading", "title", "office", "front_desk", "result"};
+
+Screen screenOf(GameHarness& h) {
+    Main& m = h.main();
+    if (m.sceneInLoading()) return kLoading;
+    if (m.titleScene) return kTitle;
+    GameScene* g = m.gameScene.get();
+    if (g && g->frontScene)
+        return g->frontScene->_rsMC && g->frontScene->_rsMC->visible ? kResult : kFrontDesk;
+    return kOffice;
+}
+
+// Times every frame from the end of the one before (logic, drawing and presenting), keeping
+// the slowest per screen and the frame of its screen it was (1: the screen's first).
+struct FrameLog {
+    Clock::time_point last = Clock::now();
+    double worst[kScreens] = {};
+    int worstAt[kScreens] = {};
+    Screen shown = kLoading;
+    int inScreen = 0, frames = 0;
+
+    void frame(Screen s) {
+        auto now = Clock::now();
+        double ms = std::chrono::duration<double, std::milli>(now - last).count();
+        last = now;
+        if (s != shown) inScreen = 0;
+        shown = s;
+        ++inScreen;
+        ++frames;
+        if (ms > worst[s]) {
+            worst[s] = ms;
+            worstAt[s] = inScreen;
+        }
+    }
+};
+
+// One session in a 640 x 960 window: the title, the office, a business day in fast mode with
+// every seeker refused, its result, and the office again, every frame drawn and presented.
+int playSession(const std::vector<std::string>&) {
+    std::string err;
+    engine::WindowOptions wo;
+    wo.title = "bench";
+    auto window = engine::Window::open(wo, &err);
+    if (!window) {
+        std::fprintf(stderr, "no window: %s\n", err.c_str());
+        return 1;
+    }
+    GameHarness::Setup setup;
+    setup.seed = 3;
+    setup.record["played_openningA"] = engine::Value(1);
+    setup.record["played_openningB"] = engine::Value(1);
+    setup.record["tutorialEndFlg"] = engine::Value(1);
+    GameHarness h(setup);
+    window->renderer().takeWarmup(&h.platform.pictureWarmup);
+    FrameLog log;
+    h.afterFrame = [&] {
+        window->pumpEvents();
+        window->present(*h.stage);
+        log.frame(screenOf(h));
+    };
+    log.last = Clock::now();
+    bool ok = h.waitLoaded();
+    h.step(30);
+    GameScene* game = ok ? h.enterGame() : nullptr;
+    if (game) {
+        h.step(30);
+        game->state.orderList = {{3, 10}, {7, 10}, {5, 10}};
+        ok = playFastDay(h, *game);
+        h.step(30);
+    }
+    h.afterFrame = nullptr;
+    if (!game || !ok) {
+        std::fprintf(stderr, "the session did not reach its end\n");
+        return 1;
+    }
+    childFigure("frames", log.frames);
+    for (int s = 0; s < kScreens; ++s) {
+        childFigure(std::string("worst_") + kScreenNames[s] + "_ms", log.worst[s]);
+        childFigure(std::string("worst_") + kScreenNames[s] + "_at", log.worstAt[s]);
+    }
+    return 0;
+}
+ChildRegistration sessionChild("session", playSession);
+
+// A bare SDL program with the window and renderer the game opens, presenting a few cleared
+// frames: what the display itself costs. Prints when its teardown began (exit_from_ms).
+int bareWindow(const std::vector<std::string>&) {
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) return 1;
+    SDL_Window* w = SDL_CreateWindow("bench", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 640,
+                                     960, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!w) return 1;
+    SDL_Renderer* r = SDL_CreateRenderer(w, -1, SDL_RENDERER_ACCELERATED);
+    if (!r) r = SDL_CreateRenderer(w, -1, SDL_RENDERER_SOFTWARE);
+    if (!r) return 1;
+    for (int i = 0; i < 30; ++i) {
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) {
+        }
+        SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+        SDL_RenderClear(r);
+        SDL_RenderPresent(r);
+    }
+    childFigure("exit_from_ms", steadyNowMs());
+    SDL_DestroyRenderer(r);
+    SDL_DestroyWindow(w);
+    SDL_Quit();
+    return 0;
+}
+ChildRegistration bareWindowChild("bare_window", bareWindow);
+
+// Whole sessions in the window, each in a process of its own (the benchmark's argument: how
+// many; the figures are their median): the slowest frame of a session, every screen's first
+// frame included (worst_frame_ms, and the screen's own worst), the session's peak memory
+// (peak_rss_mb) against a bare SDL window with the same renderer (bare_window_rss_mb), both
+// measured in this run.
+void BM_WholeSessionWindow(benchmark::State& state) {
+    for (auto _ : state) {
+        std::vector<ChildResult> sessions;
+        for (int i = 0; i < state.range(0); ++i) {
+            sessions.push_back(runChild("session"));
+            if (!sessions.back().ok) {
+                state.SkipWithError(sessions.back().error.c_str());
+                return;
+            }
+        }
+        ChildResult bare = runChild("bare_window");
+        if (!bare.ok) {
+            state.SkipWithError(bare.error.c_str());
+            return;
+        }
+        auto worstOf = [](const ChildResult& r) {
+            double w = 0;
+            for (int s = 0; s < kScreens; ++s)
+                w = std::max(w, r.figures.at(std::string("worst_") + kScreenNames[s] + "_ms"));
+            return w;
+        };
+        std::sort(
+            sessions.begin(), sessions.end(),
+            [&](const ChildResult& a, const ChildResult& b) { return worstOf(a) < worstOf(b); });
+        const ChildResult& median = sessions[sessions.size() / 2];
+        state.counters["worst_frame_ms"] = worstOf(median);
+        std::string where;
+        for (int s = 0; s < kScreens; ++s) {
+            std::string key = std::string("worst_") + kScreenNames[s];
+            state.counters[key + "_ms"] = median.figures.at(key + "_ms");
+            if (median.figures.at(key + "_ms") == worstOf(median))
+                where = std::string(kScreenNames[s]) + " frame " +
+                        std::to_string(static_cast<int>(median.figures.at(key + "_at")));
+        }
+        std::vector<double> peaks;
+        for (const ChildResult& r : sessions) peaks.push_back(r.peakRssMb);
+        std::sort(peaks.begin(), peaks.end());
+        state.counters["frames"] = median.figures.at("frames");
+        state.counters["peak_rss_mb"] = peaks[peaks.size() / 2];
+        state.counters["bare_window_rss_mb"] = bare.peakRssMb;
+        state.counters["rss_ratio"] = peaks[peaks.size() / 2] / bare.peakRssMb;
+        state.SetLabel("worst: " + where);
+    }
+}
+BENCHMARK(BM_WholeSessionWindow)->Arg(1)->Arg(3)->Iterations(1)->Unit(benchmark::kSecond);
+
+}  // namespace
