@@ -17,8 +17,9 @@
 // The office of a later day (tutorial finished, an order with openings) with the roulette due.
 class RouletteTest : public ::testing::Test {
   protected:
-    void enter(int hintAnswered = 0) {
+    void enter(int hintAnswered = 0, int screenHeight = 960) {
         GameHarness::Setup s;
+        s.screenHeight = screenHeight;
         s.record["tutorialEndFlg"] = 1;
         s.record["tutorialRouletteFlg"] = hintAnswered;
         s.record["dayCnt"] = 3;
