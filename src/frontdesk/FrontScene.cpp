@@ -118,8 +118,9 @@ void FrontScene::wireListeners() {
             if (!e.tap || !_startFlg) return;
             services->sound.clickSE();
             if (!pauseFlg) _pause();
-            links.callPushSettingBtn();
+            // Stopped before the push: a push that closes the panel starts it again.
             icon_stop();
+            links.callPushSettingBtn();
         });
     }
     listen(findAs<Vender>("venderMachine"), engine::EventType::Release,
@@ -335,6 +336,11 @@ bool FrontScene::isTutorialShowing() const {
 
 void FrontScene::icon_start(bool unlessZeroPop) {
     if (unlessZeroPop && isZeroPopShowing()) return;
+    // The ad would cover a page the player must read: it starts when the topics have closed.
+    if (isTutorialShowing()) {
+        adStopFlg = true;
+        return;
+    }
     if (auto* ads = part<FrontAds>()) ads->iconStart();
 }
 

@@ -231,7 +231,7 @@ class FrontScene : public engine::Clip, public CustomerHost {
     std::shared_ptr<CounterDesk> counter_;
     std::shared_ptr<Arrivals> arrivals_;
     DayParts parts_{*this};
-    bool adStopFlg = false;       // the tutorial stopped the icon ad
+    bool adStopFlg = false;       // the icon ad waits for the tutorial's topics to close
     bool coinsPaid_ = false;      // the day's end has paid the coins: kicks drop no more
     bool leavingFlg_ = false;     // toOffice has run
     engine::Subscriptions subs_;  // the loop and the listeners

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "src/common/Ad.h"
+#include "src/frontdesk/Service_pop.h"
+#include "src/menu/SettingPanel.h"
 #include "src/shell/Main.h"
 #include "support/FinishedTutorial.h"
 #include "support/FrontFigures.h"
@@ -34,4 +36,75 @@ TEST(TutorialIcon, ATopicHidesTheStartedIconUntilTheLastTopicCloses) {
     EXPECT_FALSE(f->check_tutorial("kenkin"));
     ASSERT_TRUE(readTopic(*h, *f->tutorial_pop));
     EXPECT_EQ(icon.StartFlg, 0);
+}
+
+namespace {
+
+// Seekers served at the counter and introduced to the stock's first entry, as the chooser does.
+void introduce(GameHarness& h, GameScene& game, FrontScene& f, int seekers) {
+    for (int n = 1; n <= seekers; ++n) {
+        auto c = placeFigure(h, f, n, "front_pt");
+        f.service_start(c);
+        ASSERT_TRUE(f.service_pop->isServicing());
+        game.state.useStock(0);
+        f.service_pop->selectNo = 1;
+        f.service_pop->_end(1);
+        h.step();
+    }
+}
+
+}  // namespace
+
+TEST(TutorialIcon, TheStartAfterTheFifthPlacementWaitsUntilTheDayEndTopicsClose) {
+    LocalAppServer server;
+    server.setStatus(LocalAppServer::kFullScreen, 404);
+    GameHarness::Setup s = newGameAfterOpenings();
+    s.screenHeight = 1136;
+    auto h = networkHarness(server.hostPort(), s);
+    GameScene* game = h->enterGame();
+    ASSERT_NE(game, nullptr);
+    FrontScene* f = openDay(*h, *game, {{3, 9}});
+    ASSERT_NE(f, nullptr);
+    Ad& icon = *h->main().ad_icon80_1;
+    ASSERT_TRUE(h->waitFor([&] { return icon.StartFlg == 1; }, 200));
+
+    introduce(*h, *game, *f, 4);
+    EXPECT_EQ(icon.StartFlg, 1) << "started again after each talk";
+    // The fifth leaves openings, so no notice: the quota's topic shows, and the talk's end
+    // would start the ad over its page.
+    introduce(*h, *game, *f, 1);
+    ASSERT_EQ(shownTopic(*f->tutorial_pop), "dayEnd");
+    h->step(35);
+    h->shot("front_dayEnd_icon_640x1136.png");
+    EXPECT_EQ(icon.StartFlg, 0) << "the ad covers the page";
+    ASSERT_TRUE(readTopic(*h, *f->tutorial_pop));
+    EXPECT_EQ(shownTopic(*f->tutorial_pop), "vender") << "the next topic follows at once";
+    EXPECT_EQ(icon.StartFlg, 0);
+    ASSERT_TRUE(readTopic(*h, *f->tutorial_pop));
+    EXPECT_EQ(icon.StartFlg, 1) << "started once the last topic closed";
+}
+
+TEST(TutorialIcon, ClosingTheMenuByTheHeadersButtonOrItsOwnStartsTheIconAgain) {
+    LocalAppServer server;
+    server.setStatus(LocalAppServer::kFullScreen, 404);
+    auto h = networkHarness(server.hostPort(), finishedTutorial());
+    GameScene* game = h->enterGame();
+    ASSERT_NE(game, nullptr);
+    FrontScene* f = openDay(*h, *game, kTwoOrders);
+    ASSERT_NE(f, nullptr);
+    Ad& icon = *h->main().ad_icon80_1;
+    ASSERT_TRUE(h->waitFor([&] { return icon.StartFlg == 1; }, 200));
+    const std::string menu = "main.GameScene.frontScene._header.setting_btn";
+
+    for (const std::string& closer : {menu, std::string("main.GameScene._setting.close_btn")}) {
+        SCOPED_TRACE(closer);
+        ASSERT_TRUE(h->tap(menu));
+        EXPECT_EQ(icon.StartFlg, 0) << "stopped while the menu is open";
+        EXPECT_TRUE(f->isPause());
+        ASSERT_TRUE(h->waitFor([&] { return game->setting_pop->close_btn->visible; }, 40));
+        ASSERT_TRUE(h->tap(closer));
+        EXPECT_FALSE(f->isPause());
+        EXPECT_EQ(icon.StartFlg, 1) << "started again when the menu closed";
+        ASSERT_TRUE(h->waitFor([&] { return !game->setting_pop->visible; }, 40));
+    }
 }
