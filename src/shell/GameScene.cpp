@@ -73,6 +73,10 @@ void GameScene::isInterAdStarting(bool starting) {
     pausedForInterAd_ = true;
 }
 
+bool GameScene::dayRunning() const {
+    return frontScene && frontScene->isStart();
+}
+
 void GameScene::after_Review() {
     state._save();
     state._loadSaveData();

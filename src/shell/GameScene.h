@@ -46,6 +46,8 @@ class GameScene : public TopScene {
     // The idle interstitial opened (true) or closed (false): pauses / resumes the front desk.
     void isInterAdStarting(bool starting);
     void after_Review();  // _save and load again (the headers redraw on the load)
+    // A business day runs at the front desk: what it changed is not saved until its end.
+    bool dayRunning() const;
     void _save() { state._save(); }
     // Redraws every header showing the state (they redraw on each change by themselves).
     void header_reload() { state.touch(); }

@@ -49,9 +49,10 @@ void Main::activateHandler() {
     const bool backToTitle = chudanFlg == 1 && longAbsence();
     if (so && SaveData::readInt(*so, "reviewBonusFlg") == 1) {
         so->set("reviewBonusFlg", 0);
-        // Saving the game scene now would keep a half-played day that the long absence is
-        // about to drop: the openings would be gone. Then only the flag goes, as on the title.
-        if (backToTitle)
+        // Saving a business day that the long absence is about to drop would keep it half
+        // played: the openings used would be gone. Then only the flag goes, as on the title.
+        // Anywhere else the save keeps what waited for it (the office's gift, the new span).
+        if (backToTitle && gameScene && gameScene->dayRunning())
             so->flush();
         else
             reviewReward();

@@ -286,6 +286,29 @@ TEST_F(Lifecycle, ALongAbsenceAfterTheReviewPageDropsTheHalfPlayedDayUnsaved) {
     EXPECT_EQ(main().gameScene->state.orderList, (std::vector<OrderEntry>{{3, 2}}));
 }
 
+// The same return in the office: nothing is half played there, and what waited for the next
+// save (the first-day gift, the roulette's new span) is saved before the title comes.
+TEST_F(Lifecycle, ALongAbsenceAfterTheReviewPageFromTheOfficeSavesWhatWaitedForASave) {
+    main().toGame();
+    ASSERT_TRUE(h.waitLoaded());
+    GameScene& game = *main().gameScene;
+    ASSERT_TRUE(game.officeScene);
+    const double saved = game.state.money();
+    game.state.addMoney(30000);   // the first-day gift
+    game.state.rouletteSpan = 4;  // the span the roulette drew
+    main()._review();
+    awayFor(900);
+    EXPECT_FALSE(main().gameScene);
+    EXPECT_EQ(stored()["reviewBonusFlg"].toInt(), 0);
+    EXPECT_DOUBLE_EQ(stored()["money"].toNumber(), saved + 30000);
+    EXPECT_EQ(stored()["roulette_span"].toInt(), 4);
+    ASSERT_TRUE(h.waitLoaded());
+    main().toGame();
+    ASSERT_TRUE(h.waitLoaded());
+    EXPECT_DOUBLE_EQ(main().gameScene->state.money(), saved + 30000);
+    EXPECT_EQ(main().gameScene->state.rouletteSpan, 4);
+}
+
 // --- the idle count ---
 
 TEST_F(Lifecycle, TheInterstitialIsAskedForAfter4200IdleFramesOnceTheLatchIsOpen) {
