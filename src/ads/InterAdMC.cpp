@@ -14,8 +14,8 @@ InterAdMC::InterAdMC(const engine::ClipContent& content, Services& services, eng
     }
     auto x = static_cast<int>(area.x), y = static_cast<int>(area.y);
     auto w = static_cast<int>(area.w), h = static_cast<int>(area.h);
-    ad1 = std::make_unique<Ad>(services, stage, url, 0, shell_.slot);
-    ad2 = std::make_unique<Ad>(services, stage, url, 0, shell_.slot);
+    ad1 = std::make_unique<Ad>(services, stage, url, kSlotNo, shell_.slot);
+    ad2 = std::make_unique<Ad>(services, stage, url, kSlotNo, shell_.slot);
     ad1->_set(x, y, w, h, kSlotReload);      // loads at once
     ad2->_setOnly(x, y, w, h, kSlotReload);  // waits for its turn in the refresh
     ad = ad1.get();

@@ -25,6 +25,7 @@ class InterAdMC : public engine::Clip, public IdleInterstitial {
     };
     static constexpr double kRefreshSeconds = 60;
     static constexpr int kSlotReload = 3600;
+    static constexpr int kSlotNo = 999;  // both slots' number in the shell's notices
 
     InterAdMC(const engine::ClipContent& content, Services& services, engine::Stage& stage,
               std::string url, Shell shell);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "src/ads/InterAdMC.h"
 #include "src/ads/Zengamen.h"
 #include "src/common/Ad.h"
 #include "src/common/AdTitle.h"
@@ -91,6 +92,25 @@ TEST(AdSlots, FooterAndHeaderStripsFollowThePhysicalScreen) {
             EXPECT_EQ(rectOf(hd), c.headerRect);
         }
     }
+}
+
+// The number each slot hands the shell's notices when it shows, hides or fails.
+TEST(AdSlots, EachSlotCarriesItsNumber) {
+    GameHarness::Setup s;
+    s.screenHeight = 1136;  // tall enough for the header slot
+    GameHarness h(s);
+    Main& m = h.main();
+    auto inter = std::dynamic_pointer_cast<InterAdMC>(m.interAdMC);
+    ASSERT_TRUE(m.ad_header && inter);
+    struct Case {
+        const char* slot;
+        const Ad* ad;
+        int number;
+    } cases[] = {
+        {"footer", m.ad_fotter.get(), 10},         {"header", m.ad_header.get(), 12},
+        {"rectangle", m.ad_450_375.get(), 11},     {"icon", m.ad_icon80_1.get(), 1},
+        {"interstitial 1", inter->ad1.get(), 999}, {"interstitial 2", inter->ad2.get(), 999}};
+    for (const Case& c : cases) EXPECT_EQ(c.ad->AdNo, c.number) << c.slot;
 }
 
 TEST(AdSlots, ASlotStartedDuringItsFirstLoadShowsWhenThePageComesGood) {
