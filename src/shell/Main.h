@@ -175,6 +175,8 @@ class Main : public engine::Clip, public MainSound {
     void setFrameRate(int rate);
     bool interstitialShowing() const { return interAdMC && interAdMC->showing(); }
     bool longAbsence() const;
+    // Adds the unsaved ticks to the record's play_jikan (saturating) and starts them afresh.
+    void storePlayTime();
     // Start-up steps 6 to 9 (the full-screen ad and the banner slots) and 13 (the own-app list).
     void makeAdSlots();
     void makeOwnAppList();

@@ -1,6 +1,8 @@
 // The shell's answer to the app going to the background, coming back and being closed; the
 // idle count that opens the interstitial; and the coordination of the ad slots with the
 // full-screen ad, the own-app list and the interstitial (docs/lifecycle.md).
+#include <algorithm>
+#include <cstdint>
 #include <string>
 
 #include "engine/platform/BrowserOpener.h"
@@ -28,14 +30,20 @@ void Main::deactivateHandler() {
     setMainSound(99);
     ad_chudan_all();
     soundSet(1);
-    if (so) {
-        so->set("play_jikan", SaveData::readInt(*so, "play_jikan") + timerCnt);
-        so->set("lastAppData", static_cast<double>(platform().clock->unixSeconds()));
-    }
-    timerCnt = 0;
+    storePlayTime();
+    if (so) so->set("lastAppData", static_cast<double>(platform().clock->unixSeconds()));
     if (engine::Stage* st = stage()) fps = static_cast<int>(st->frameRate);
     setFrameRate(0);
     if (so) so->flush();
+}
+
+void Main::storePlayTime() {
+    if (so) {
+        // A counter stops at its top: a record near it must not wrap round to a negative time.
+        const int64_t sum = int64_t{SaveData::readInt(*so, "play_jikan")} + timerCnt;
+        so->set("play_jikan", static_cast<int>(std::min<int64_t>(sum, INT32_MAX)));
+    }
+    timerCnt = 0;
 }
 
 bool Main::longAbsence() const {
@@ -85,9 +93,7 @@ void Main::activateHandler() {
 }
 
 void Main::exitHandler() {
-    // Not flushed: the deactivation before it has stored the record.
-    if (so) so->set("play_jikan", SaveData::readInt(*so, "play_jikan") + timerCnt);
-    timerCnt = 0;
+    storePlayTime();  // not flushed: the deactivation before it has stored the record
     platform().lifecycle.requestQuit(0);
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -195,6 +196,31 @@ TEST_F(Lifecycle, ASecondDeactivationDoesNotFreezeTheGameForGood) {
     EXPECT_DOUBLE_EQ(h.stage->frameRate, main().DEFAULT_FPS);
     h.step(5);
     EXPECT_DOUBLE_EQ(h.stage->frameRate, main().DEFAULT_FPS);
+}
+
+// Play time near the top of an int stops there, at the deactivation and at the exit alike.
+TEST_F(Lifecycle, ThePlayTimeSaturatesAtTheLargestInt) {
+    constexpr int kTop = std::numeric_limits<int>::max();
+    struct Case {
+        int stored, ticks, after;
+    } cases[] = {
+        {kTop - 1, 5, kTop}, {kTop, 1, kTop}, {kTop - 5, 5, kTop}, {kTop - 6, 5, kTop - 1}};
+    for (bool exit : {false, true}) {
+        for (const Case& c : cases) {
+            GameHarness g;
+            ASSERT_TRUE(g.waitLoaded());
+            Main& m = g.main();
+            m.so->set("play_jikan", c.stored);
+            m.timerCnt = c.ticks;
+            if (exit)
+                g.platform.lifecycle.fireExit();
+            else
+                g.deactivate();
+            EXPECT_EQ(SaveData::readInt(*m.so, "play_jikan"), c.after)
+                << (exit ? "exit" : "deactivation") << " from " << c.stored << " + " << c.ticks;
+            EXPECT_EQ(m.timerCnt, 0);
+        }
+    }
 }
 
 // --- the launch activation and the return from the review page ---
