@@ -425,9 +425,9 @@ TEST_F(FrontDay, TheEdgeControlsFollowATallScreen) {
     double extra = (tall.main().displaynHeight - tall.main().stageHeight) / 2.0;
     ASSERT_GT(extra, 0);
     EXPECT_DOUBLE_EQ(f._header->y, -extra);
-    EXPECT_DOUBLE_EQ(f.ksk_btn->y, 836 + extra);
-    EXPECT_DOUBLE_EQ(f.skip_btn->y, 836 + extra);
-    EXPECT_DOUBLE_EQ(f.phoneMC->y, 842 + extra);
+    engine::ClipPtr rest = tall.main().library().create("FrontScene");  // as the layout puts them
+    for (const char* name : {"ksk_btn", "skip_btn", "phoneMC"})
+        EXPECT_DOUBLE_EQ(f.find(name)->y, rest->find(name)->y + extra) << name;
     if (std::getenv("VELMORA_SHOTS")) {
         tall.step(60);
         EXPECT_TRUE(tall.shot("front_tall.png"));

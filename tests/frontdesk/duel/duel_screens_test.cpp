@@ -33,10 +33,9 @@ class TallDuelTest : public DuelTest {
 TEST_F(TallDuelTest, TheBetButtonsGoDownByHalfTheExtraHeight) {
     double extra = h->main().edgeShift();
     ASSERT_GT(extra, 0);
-    EXPECT_DOUBLE_EQ(pop->high_btn->y, 836 + extra);
-    EXPECT_DOUBLE_EQ(pop->low_btn->y, 836 + extra);
-    EXPECT_DOUBLE_EQ(pop->keikokuMC->y, 800 + extra);
-    EXPECT_DOUBLE_EQ(pop->btnBg->y, extra);
+    engine::ClipPtr rest = h->main().library().create("HighLow_pop");  // as the layout puts them
+    for (const char* name : {"high_btn", "low_btn", "keikokuMC", "btnBg"})
+        EXPECT_DOUBLE_EQ(pop->find(name)->y, rest->find(name)->y + extra) << name;
     open({3, 9, 2});
     toDuelLoop();
     ASSERT_TRUE(h->waitFor([&] { return pop->high_btn->visible; }, 30));
