@@ -263,7 +263,8 @@ struct Play {
         openDay();
         front()._end();
         ResultMC& rs = *front()._rsMC;
-        EXPECT_TRUE(waitFor([&] { return rs._animation->day_btn->visible; }, 900));
+        EXPECT_TRUE(waitFor([&] { return rs.visible; }, 300)) << "the end banner is over";
+        EXPECT_TRUE(waitFor([&] { return rs._animation->day_btn->visible; }, 600));
         h->step(30);
         return rs;
     }
@@ -469,46 +470,54 @@ Play enter(GameHarness::Setup setup) {
     return p;
 }
 
-TEST(Strips, NothingToPressOrReadLiesUnderABannerStrip) {
-    for (const Screen& screen : kScreens) {
-        for (const Case& c : cases()) {
-            const std::string where = std::string(c.name) + " at " + std::to_string(screen.width) +
-                                      "x" + std::to_string(screen.height);
-            SCOPED_TRACE(where);
-            GameHarness::Setup setup = finishedTutorial();
-            setup.screenWidth = screen.width;
-            setup.screenHeight = screen.height;
-            setup.record["money"] = engine::Value(5000000);
-            c.record(setup);
-            Play p = enter(setup);
-            ASSERT_NE(p.game, nullptr);
-            c.reach(p);
-            if (::testing::Test::HasFatalFailure()) return;
-            p.h->shot(fileName(where));
+// One test per screen shape, so that the three run side by side.
+class Strips : public ::testing::TestWithParam<Screen> {};
 
-            std::vector<Strip> strips = stripsOf(p.h->main());
-            for (const TouchTarget& t : touchTargets(*p.game)) {
-                for (const Strip& s : strips) {
-                    engine::Rect over = overlapOf(t.area, s.area);
-                    if (over.empty() || allowed(t, s.name)) continue;
-                    ADD_FAILURE() << t.path << " " << describe(t.area) << " reaches under the "
-                                  << s.name << " strip by " << over.w << " x " << over.h;
-                }
+TEST_P(Strips, NothingToPressOrReadLiesUnderABannerStrip) {
+    const Screen screen = GetParam();
+    for (const Case& c : cases()) {
+        const std::string where = std::string(c.name) + " at " + std::to_string(screen.width) +
+                                  "x" + std::to_string(screen.height);
+        SCOPED_TRACE(where);
+        GameHarness::Setup setup = finishedTutorial();
+        setup.screenWidth = screen.width;
+        setup.screenHeight = screen.height;
+        setup.record["money"] = engine::Value(5000000);
+        c.record(setup);
+        Play p = enter(setup);
+        ASSERT_NE(p.game, nullptr);
+        c.reach(p);
+        if (::testing::Test::HasFatalFailure()) return;
+        p.h->shot(fileName(where));
+
+        std::vector<Strip> strips = stripsOf(p.h->main());
+        for (const TouchTarget& t : touchTargets(*p.game)) {
+            for (const Strip& s : strips) {
+                engine::Rect over = overlapOf(t.area, s.area);
+                if (over.empty() || allowed(t, s.name)) continue;
+                ADD_FAILURE() << t.path << " " << describe(t.area) << " reaches under the "
+                              << s.name << " strip by " << over.w << " x " << over.h;
             }
-            if (!c.reads) continue;
-            std::vector<engine::DisplayPtr> texts = c.reads(p);
-            EXPECT_FALSE(texts.empty());
-            for (const engine::DisplayPtr& text : texts) {
-                ASSERT_TRUE(text);
-                engine::Rect area = shownArea(*text);
-                for (const Strip& s : strips)
-                    EXPECT_TRUE(overlapOf(area, s.area).empty())
-                        << pathOf(*text) << " " << describe(area) << " lies under the " << s.name
-                        << " strip";
-            }
+        }
+        if (!c.reads) continue;
+        std::vector<engine::DisplayPtr> texts = c.reads(p);
+        EXPECT_FALSE(texts.empty());
+        for (const engine::DisplayPtr& text : texts) {
+            ASSERT_TRUE(text);
+            engine::Rect area = shownArea(*text);
+            for (const Strip& s : strips)
+                EXPECT_TRUE(overlapOf(area, s.area).empty())
+                    << pathOf(*text) << " " << describe(area) << " lies under the " << s.name
+                    << " strip";
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Shapes, Strips, ::testing::ValuesIn(kScreens),
+                         [](const ::testing::TestParamInfo<Screen>& info) {
+                             return std::to_string(info.param.width) + "x" +
+                                    std::to_string(info.param.height);
+                         });
 
 // --- against the local AppServer ---
 
