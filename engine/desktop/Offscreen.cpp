@@ -33,7 +33,7 @@ OffscreenRenderer::OffscreenRenderer(int width, int height)
     impl_->sdl = SDL_CreateSoftwareRenderer(impl_->surface);
     if (!impl_->sdl)
         throw std::runtime_error(std::string("SDL software renderer: ") + SDL_GetError());
-    impl_->renderer = std::make_unique<Renderer>(impl_->sdl);
+    impl_->renderer = std::make_unique<Renderer>(impl_->sdl, impl_->surface->format->format);
     viewport_ = Viewport::fit(width, height);
 }
 

@@ -15,6 +15,7 @@
 #include "engine/desktop/LoadedPicture.h"
 #include "engine/desktop/ShapeMesh.h"
 #include "engine/desktop/ShapeMeshCache.h"
+#include "engine/desktop/SoftFill.h"
 #include "engine/desktop/TexturedMesh.h"
 #include "engine/platform/Log.h"
 
@@ -175,15 +176,28 @@ struct Renderer::Impl {
 
     std::vector<SDL_Vertex> verts;
     std::vector<int> indices;
+    std::vector<size_t> meshEnds;  // where each of a shape's meshes ends in indices
     bool software = false;
+    // Fills are drawn as runs of pixels (SoftFill.h), and opaque ones unblended: the software
+    // renderer draws into a format whose blend of an opaque colour is the colour itself.
+    bool exactFill = false;
+    SoftFill softFill;
+    SDL_Rect fillArea{0, 0, 0, 0};           // the output as SDL clips to it, for the current draw
     bool clipKnown = false, clipOn = false;  // the output's clip as last set
     SDL_Rect clipRect{0, 0, 0, 0};
     std::vector<Renderer::GeometryCall>* recorder = nullptr;
     PictureWarmup* warmup = nullptr;
 
-    explicit Impl(SDL_Renderer* r) : sdl(r) {
+    Impl(SDL_Renderer* r, Uint32 surfaceFormat) : sdl(r), softFill(r) {
         SDL_RendererInfo info;
         software = SDL_GetRendererInfo(r, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+        if (!software) return;
+        if (SDL_Window* w = SDL_RenderGetWindow(r))
+            if (SDL_Surface* s = SDL_GetWindowSurface(w)) surfaceFormat = s->format->format;
+        // Scratch surfaces of see-through fills take the output's format, or ARGB8888 when
+        // it has no alpha: either way the runs' ARGB8888 strip is blitted as they are.
+        exactFill =
+            surfaceFormat == SDL_PIXELFORMAT_ARGB8888 || surfaceFormat == SDL_PIXELFORMAT_RGB888;
     }
     ~Impl() {
         for (auto& [k, p] : pictures)
@@ -493,6 +507,7 @@ struct Renderer::Impl {
     void drawShape(const DrawItem& item, const Projection& proj, const Viewport& vp) {
         verts.clear();
         indices.clear();
+        meshEnds.clear();
         auto tint = [&](Color c) {
             const ColorTransform& t = item.color;
             double a = (c >> 24) / 255.0 * item.alpha;
@@ -512,16 +527,56 @@ struct Renderer::Impl {
             }
             if (!ok) return;
             for (int i : mesh.triangles) indices.push_back(base + i);
+            meshEnds.push_back(indices.size());
         }
-        if (!indices.empty()) geometry(nullptr);
+        if (indices.empty()) return;
+        SDL_Rect area;
+        if (!runsArea(area)) return geometry(nullptr);
+        // Each mesh as runs where it can be; the others in calls of their own between them,
+        // in order.
+        size_t pending = 0, begin = 0;
+        for (size_t end : meshEnds) {
+            if (softFill.prepare(verts.data(), indices.data() + begin, int(end - begin), area)) {
+                if (begin > pending) geometry(nullptr, pending, begin);
+                if (softFill.draw()) {
+                    ++stats.fills;
+                    pending = end;
+                } else {
+                    pending = begin;
+                }
+            }
+            begin = end;
+        }
+        if (indices.size() > pending) geometry(nullptr, pending, indices.size());
     }
 
-    // Sends verts and indices; a recorder, when set, keeps a copy of the call.
-    void geometry(SDL_Texture* tex) {
-        SDL_RenderGeometry(sdl, tex, verts.data(), int(verts.size()), indices.data(),
-                           int(indices.size()));
+    // Where SDL clips what is drawn now, when fills may be drawn as runs there.
+    bool runsArea(SDL_Rect& area) const {
+        if (!exactFill || fillArea.w <= 0 || fillArea.h <= 0) return false;
+        area = fillArea;
+        if (!clipOn) return true;
+        if (clipRect.w <= 0 || clipRect.h <= 0) return false;  // SDL's clip is off then
+        if (!SDL_IntersectRect(&fillArea, &clipRect, &area)) area = {0, 0, 0, 0};
+        return true;
+    }
+
+    // Sends verts and indices (those in [from, to)); a recorder, when set, keeps a copy of the
+    // call. An untextured call whose corners are all opaque is not blended where that gives the
+    // same pixels.
+    void geometry(SDL_Texture* tex, size_t from = 0, size_t to = size_t(-1)) {
+        to = std::min(to, indices.size());
+        const int* first = indices.data() + from;
+        const int count = int(to - from);
+        if (exactFill && !tex) {
+            bool opaque = std::all_of(first, first + count,
+                                      [&](int i) { return verts[size_t(i)].color.a == 255; });
+            SDL_SetRenderDrawBlendMode(sdl, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        }
+        SDL_RenderGeometry(sdl, tex, verts.data(), int(verts.size()), first, count);
         ++stats.geometryCalls;
-        if (recorder) recorder->push_back({tex, clipOn, clipRect, verts, indices});
+        if (recorder)
+            recorder->push_back(
+                {tex, clipOn, clipRect, verts, std::vector<int>(first, first + count)});
     }
 
     // The mesh's source drawn into a target texture at about `scale` pixels a unit.
@@ -576,6 +631,7 @@ struct Renderer::Impl {
         // target to draw into) and what it knows of the clip.
         std::vector<SDL_Vertex> outerVerts = std::move(verts);
         std::vector<int> outerIndices = std::move(indices);
+        const SDL_Rect outerArea = fillArea;
         Renderer::FrameStats outerStats = stats;
         auto* outerRecorder = recorder;
         recorder = nullptr;
@@ -583,11 +639,13 @@ struct Renderer::Impl {
         outerStats.geometryCalls += stats.geometryCalls;
         outerStats.rasterised += stats.rasterised;
         outerStats.textsMade += stats.textsMade;
+        outerStats.fills += stats.fills;
         stats = outerStats;
         recorder = outerRecorder;
         verts = std::move(outerVerts);
         indices = std::move(outerIndices);
         SDL_SetRenderTarget(sdl, previous);
+        fillArea = outerArea;
         clipKnown = false;
         return e.tex;
     }
@@ -660,8 +718,13 @@ struct Renderer::Impl {
         SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_BLEND);
         stats.items = int(list.items.size());
         stats.skipped = list.skipped;
-        stats.drawn = stats.geometryCalls = stats.rasterised = stats.warmed = stats.textsMade = 0;
+        stats.drawn = stats.geometryCalls = stats.rasterised = stats.warmed = stats.textsMade =
+            stats.fills = 0;
         clipKnown = false;
+        // The runs are bounded as SDL clips: to its viewport, which is the whole output or
+        // target (one with an offset is left to SDL's own fill).
+        SDL_RenderGetViewport(sdl, &fillArea);
+        if (fillArea.x != 0 || fillArea.y != 0) fillArea = {0, 0, 0, 0};
         for (const DrawItem& item : list.items) {
             if (item.hidden) continue;
             ++stats.drawn;
@@ -692,7 +755,8 @@ struct Renderer::Impl {
     }
 };
 
-Renderer::Renderer(SDL_Renderer* sdl) : impl_(std::make_unique<Impl>(sdl)) {
+Renderer::Renderer(SDL_Renderer* sdl, Uint32 surfaceFormat)
+    : impl_(std::make_unique<Impl>(sdl, surfaceFormat)) {
     initRenderLibraries();
 }
 

@@ -19,7 +19,9 @@ namespace engine {
 // texts by content, format and raster scale (dropped after two seconds unused).
 class Renderer {
   public:
-    explicit Renderer(SDL_Renderer* sdl);  // not owned; must outlive this
+    // sdl is not owned and must outlive this. surfaceFormat: the pixel format of the surface a
+    // software renderer without a window draws into (a window's is asked for).
+    explicit Renderer(SDL_Renderer* sdl, Uint32 surfaceFormat = SDL_PIXELFORMAT_UNKNOWN);
     ~Renderer();
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
@@ -43,9 +45,11 @@ class Renderer {
 
     // What the last draw did: the list's items, those drawn, the geometry calls they took,
     // the vector pictures it rasterised to draw them and those it made ready after the frame
-    // (warmed), the texts it laid out into new textures, and what was skipped as unseen.
+    // (warmed), the texts it laid out into new textures, the fills the software renderer drew
+    // as runs of pixels (SoftFill.h), and what was skipped as unseen.
     struct FrameStats {
-        int items = 0, drawn = 0, geometryCalls = 0, rasterised = 0, warmed = 0, textsMade = 0;
+        int items = 0, drawn = 0, geometryCalls = 0, rasterised = 0, warmed = 0, textsMade = 0,
+            fills = 0;
         DrawList::Skipped skipped;
     };
     const FrameStats& lastFrame() const;
@@ -58,7 +62,8 @@ class Renderer {
         std::vector<SDL_Vertex> verts;
         std::vector<int> indices;
     };
-    // Keeps a copy of every later call in *calls (null: stop).
+    // Keeps a copy of every later geometry call in *calls (null: stop); fills drawn as runs
+    // are not among them.
     void record(std::vector<GeometryCall>* calls);
 
   private:
