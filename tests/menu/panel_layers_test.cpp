@@ -12,11 +12,6 @@ namespace {
 // front desk, on a normal and a tall screen (VELMORA_SHOTS keeps the pictures).
 class PanelChains : public ::testing::TestWithParam<int> {
   protected:
-    static GameHarness::Setup setup(int height) {
-        GameHarness::Setup s = MenuGame::setup();
-        s.screenHeight = height;
-        return s;
-    }
     std::string name(const char* where) const {
         return std::string("menu_") + where + "_640x" + std::to_string(GetParam()) + ".png";
     }
@@ -33,7 +28,7 @@ class PanelChains : public ::testing::TestWithParam<int> {
 };
 
 TEST_P(PanelChains, InTheOfficeTheChainsHangClearOfTheMoneyAndTheRiskBadge) {
-    GameHarness h(setup(GetParam()));
+    GameHarness h(onScreen(MenuGame::setup(), GetParam()));
     GameScene* game = h.enterGame();
     ASSERT_TRUE(game);
     game->state.setMoney(123456789012.0);  // a long money text
@@ -48,7 +43,7 @@ TEST_P(PanelChains, InTheOfficeTheChainsHangClearOfTheMoneyAndTheRiskBadge) {
 }
 
 TEST_P(PanelChains, AtTheFrontDeskTheChainsHangClearOfTheMoneyAndTheRisk) {
-    GameHarness h(setup(GetParam()));
+    GameHarness h(onScreen(MenuGame::setup(), GetParam()));
     GameScene* game = h.enterGame();
     ASSERT_TRUE(game);
     game->state.setMoney(123456789012.0);

@@ -20,3 +20,9 @@ inline GameHarness::Setup newGameAfterOpenings() {
     s.record["played_openningB"] = engine::Value(1);
     return s;
 }
+
+// The same game on a screen of another height (640 wide).
+inline GameHarness::Setup onScreen(GameHarness::Setup s, int height) {
+    s.screenHeight = height;
+    return s;
+}

@@ -9,6 +9,7 @@
 #include "src/frontdesk/Customer.h"
 #include "src/frontdesk/FrontScene.h"
 #include "src/frontdesk/LayerCheck.h"
+#include "src/frontdesk/Service_pop.h"
 #include "src/shell/GameScene.h"
 #include "support/FinishedTutorial.h"
 #include "support/GameHarness.h"
@@ -40,4 +41,15 @@ inline FrontScene* openDay(GameHarness& h, GameScene& game, std::vector<OrderEnt
     bool started =
         h.waitFor([&] { return game.frontScene && game.frontScene->isStart(); }, maxFrames);
     return started ? game.frontScene.get() : nullptr;
+}
+
+// A seeker served at the counter and introduced to the stock's first entry, as the chooser
+// does; the talk ends in the same frame.
+inline void introduceAtCounter(GameHarness& h, GameScene& game, FrontScene& f, int tableNo) {
+    auto c = placeFigure(h, f, tableNo, "front_pt");
+    f.service_start(c);
+    ASSERT_TRUE(f.service_pop->isServicing());
+    game.state.useStock(0);
+    f.service_pop->selectNo = 1;
+    f.service_pop->_end(1);
 }

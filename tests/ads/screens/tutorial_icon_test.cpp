@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include "src/common/Ad.h"
-#include "src/frontdesk/Service_pop.h"
 #include "src/menu/SettingPanel.h"
 #include "src/shell/Main.h"
 #include "support/FinishedTutorial.h"
@@ -40,15 +39,9 @@ TEST(TutorialIcon, ATopicHidesTheStartedIconUntilTheLastTopicCloses) {
 
 namespace {
 
-// Seekers served at the counter and introduced to the stock's first entry, as the chooser does.
 void introduce(GameHarness& h, GameScene& game, FrontScene& f, int seekers) {
     for (int n = 1; n <= seekers; ++n) {
-        auto c = placeFigure(h, f, n, "front_pt");
-        f.service_start(c);
-        ASSERT_TRUE(f.service_pop->isServicing());
-        game.state.useStock(0);
-        f.service_pop->selectNo = 1;
-        f.service_pop->_end(1);
+        introduceAtCounter(h, game, f, n);
         h.step();
     }
 }
@@ -58,9 +51,7 @@ void introduce(GameHarness& h, GameScene& game, FrontScene& f, int seekers) {
 TEST(TutorialIcon, TheStartAfterTheFifthPlacementWaitsUntilTheDayEndTopicsClose) {
     LocalAppServer server;
     server.setStatus(LocalAppServer::kFullScreen, 404);
-    GameHarness::Setup s = newGameAfterOpenings();
-    s.screenHeight = 1136;
-    auto h = networkHarness(server.hostPort(), s);
+    auto h = networkHarness(server.hostPort(), onScreen(newGameAfterOpenings(), 1136));
     GameScene* game = h->enterGame();
     ASSERT_NE(game, nullptr);
     FrontScene* f = openDay(*h, *game, {{3, 9}});

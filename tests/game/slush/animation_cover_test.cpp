@@ -17,9 +17,7 @@ namespace {
 class SlushCover : public ::testing::TestWithParam<int> {};
 
 TEST_P(SlushCover, TheAnimationCoversPayAndCancelWholeFromItsFirstFrameToItsLast) {
-    GameHarness::Setup s = finishedTutorial();
-    s.screenHeight = GetParam();
-    GameHarness h(s);
+    GameHarness h(onScreen(finishedTutorial(), GetParam()));
     GameScene* game = h.enterGame();
     ASSERT_NE(game, nullptr);
     OfficeScene& office = *game->officeScene;

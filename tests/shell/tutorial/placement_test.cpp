@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "src/frontdesk/FrontScene.h"
-#include "src/frontdesk/Service_pop.h"
 #include "src/shell/GameScene.h"
 #include "src/shell/Tutorial_pop.h"
 #include "support/FinishedTutorial.h"
@@ -38,20 +37,13 @@ class PagePlacement : public ::testing::TestWithParam<int> {};
 // Day 1, the stock's last opening used: the no-openings notice and the quota topic come
 // together.
 TEST_P(PagePlacement, TheDayEndTopicLiesClearOfTheNoOpeningsNotice) {
-    GameHarness::Setup s = newGameAfterOpenings();
-    s.screenHeight = GetParam();
-    GameHarness h(s);
+    GameHarness h(onScreen(newGameAfterOpenings(), GetParam()));
     GameScene* game = h.enterGame();
     ASSERT_NE(game, nullptr);
     FrontScene* f = openDay(h, *game, {{3, 1}});
     ASSERT_NE(f, nullptr);
     h.step(90);  // past the start banner
-    auto c = placeFigure(h, *f, 1, "front_pt");
-    f->service_start(c);
-    ASSERT_TRUE(f->service_pop->isServicing());
-    game->state.useStock(0);
-    f->service_pop->selectNo = 1;
-    f->service_pop->_end(1);
+    introduceAtCounter(h, *game, *f, 1);
     ASSERT_EQ(shownTopic(*f->tutorial_pop), "dayEnd");
     ASSERT_TRUE(f->zero_pop->visible);
     h.step(20);  // the notice has popped in
