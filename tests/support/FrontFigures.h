@@ -44,12 +44,13 @@ inline FrontScene* openDay(GameHarness& h, GameScene& game, std::vector<OrderEnt
 }
 
 // A seeker served at the counter and introduced to the stock's first entry, as the chooser
-// does; the talk ends in the same frame.
-inline void introduceAtCounter(GameHarness& h, GameScene& game, FrontScene& f, int tableNo) {
+// does; the talk ends in the same frame. False when the counter's dialog did not open.
+inline bool introduceAtCounter(GameHarness& h, GameScene& game, FrontScene& f, int tableNo) {
     auto c = placeFigure(h, f, tableNo, "front_pt");
     f.service_start(c);
-    ASSERT_TRUE(f.service_pop->isServicing());
+    if (!f.service_pop || !f.service_pop->isServicing()) return false;
     game.state.useStock(0);
     f.service_pop->selectNo = 1;
     f.service_pop->_end(1);
+    return true;
 }

@@ -41,7 +41,7 @@ namespace {
 
 void introduce(GameHarness& h, GameScene& game, FrontScene& f, int seekers) {
     for (int n = 1; n <= seekers; ++n) {
-        introduceAtCounter(h, game, f, n);
+        ASSERT_TRUE(introduceAtCounter(h, game, f, n));
         h.step();
     }
 }

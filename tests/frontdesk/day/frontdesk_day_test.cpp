@@ -168,11 +168,13 @@ TEST_F(FrontDay, AStockWithoutOpeningsShowsSkipAndQuotaSoundAtOnceAndTheNoticeAf
         EXPECT_EQ(soundsNamed("NormaSound"), quota + 1) << "the quota sound plays once";
 
         // The notice takes a tap only on its last frame.
+        auto panel = f.zero_pop->find("_panel");
+        const engine::Point onPanel{panel->x, panel->y};
         f.zero_pop->gotoAndStop(1);
-        h.tap(engine::Point{320, 430});
+        h.tap(onPanel);
         EXPECT_TRUE(f.zero_pop->visible);
         f.zero_pop->gotoAndStop(f.zero_pop->totalFrames());
-        h.tap(engine::Point{320, 430});
+        h.tap(onPanel);
         EXPECT_FALSE(f.zero_pop->visible);
         EXPECT_EQ(f.zero_pop->x, FrontScene::OFF_SCREEN_X);
 

@@ -161,7 +161,7 @@ TEST_F(PlayDay, AdvertThenADayAtTheCounterThenTheResultAndTheNextDay) {
         ASSERT_TRUE(h.waitFor([&] { return f.zero_pop->visible; }, 30));
         ASSERT_TRUE(
             h.waitFor([&] { return f.zero_pop->currentFrame() == f.zero_pop->totalFrames(); }, 30));
-        h.tap(engine::Point{320, 430});
+        tapOn(f.zero_pop->find("_panel"));
         h.step();
         EXPECT_FALSE(f.zero_pop->visible);
         tapOn(f.skip_btn);

@@ -43,7 +43,7 @@ TEST_P(PagePlacement, TheDayEndTopicLiesClearOfTheNoOpeningsNotice) {
     FrontScene* f = openDay(h, *game, {{3, 1}});
     ASSERT_NE(f, nullptr);
     h.step(90);  // past the start banner
-    introduceAtCounter(h, *game, *f, 1);
+    ASSERT_TRUE(introduceAtCounter(h, *game, *f, 1));
     ASSERT_EQ(shownTopic(*f->tutorial_pop), "dayEnd");
     ASSERT_TRUE(f->zero_pop->visible);
     h.step(20);  // the notice has popped in
