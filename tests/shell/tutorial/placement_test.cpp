@@ -53,7 +53,8 @@ TEST_P(PagePlacement, TheDayEndTopicLiesClearOfTheNoOpeningsNotice) {
                 "the notice");
 }
 
-// The duel that showed "battle": the seeker's card comes up and "battle2" points at it.
+// The duel that showed "battle": the seeker's card comes up and "battle2" points at it, then
+// asks for a bet.
 class DuelPage : public DuelTest, public ::testing::WithParamInterface<int> {
   protected:
     DuelPage() { screenHeight = GetParam(); }
@@ -90,6 +91,10 @@ TEST_P(DuelPage, TheSeekersCardTopicLiesClearOfTheSeekersCard) {
         expectClear(page, b, "the seeker's card");
     }
     EXPECT_EQ(seekerPlanes, 2) << "its face and its back";
+    // Its second page asks for a side: the question and the two buttons stay in sight.
+    for (const engine::DisplayPtr& o :
+         std::vector<engine::DisplayPtr>{pop->keikokuMC, pop->high_btn, pop->low_btn})
+        expectClear(page, o->getBounds(nullptr), o->name.c_str());
     pop2->_remove();
 }
 
