@@ -9,20 +9,23 @@
 #include "engine/platform/Clock.h"
 #include "engine/platform/HttpClient.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/PictureDecoder.h"
 
 namespace {
 constexpr int kMaxScriptFrames = 30 * 60 * 60;  // an hour of game time
 // How long a frame waits for a request in flight (wall time) before the next one runs.
 constexpr auto kNetworkWait = std::chrono::milliseconds(250);
 
-// Frames run far faster than the network answers: after a frame with a request in flight,
-// wait until an answer is there for the next frame (or the request has waited its share), so
-// a local server's pages arrive at the same frame every run.
+// Frames run far faster than the network answers: after a frame with a request or a page's
+// picture decode in flight, wait until an answer is there for the next frame (or it has
+// waited its share), so a local server's pages arrive at the same frame every run.
 void letTheNetworkAnswer(engine::Platform& platform) {
-    if (!platform.http) return;
+    auto inFlight = [&platform] {
+        return (platform.http && platform.http->pending() > 0) ||
+               (platform.pictureDecoder && platform.pictureDecoder->pending() > 0);
+    };
     auto end = std::chrono::steady_clock::now() + kNetworkWait;
-    while (platform.http->pending() > 0 && platform.mainThread.empty() &&
-           std::chrono::steady_clock::now() < end)
+    while (inFlight() && platform.mainThread.empty() && std::chrono::steady_clock::now() < end)
         std::this_thread::sleep_for(std::chrono::microseconds(200));
 }
 }  // namespace

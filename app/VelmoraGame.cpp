@@ -30,7 +30,7 @@ class VelmoraGame : public Game {
         engine::CurlHttpClient::Options http;
         http.userAgent = product::userAgent();
         platform.http = std::make_unique<engine::CurlHttpClient>(platform.mainThread, http);
-        platform.pictureDecoder = std::make_unique<engine::SdlPictureDecoder>();
+        platform.pictureDecoder = std::make_unique<engine::SdlPictureDecoder>(platform.mainThread);
         if (platform.headless)
             platform.audio = silentAudio(platform);
         else

@@ -14,6 +14,7 @@
 #include "engine/desktop/SdlPictureDecoder.h"
 #include "engine/display/Shape.h"
 #include "engine/display/Stage.h"
+#include "engine/web/WebPage.h"
 #include "engine/web/WebView.h"
 #include "tools/appserver/LocalAppServer.h"
 
@@ -28,7 +29,7 @@ void frameWithLoads(benchmark::State& state, int loads) {
     engine::TaskQueue queue;
     sched.setTaskQueue(&queue);
     engine::CurlHttpClient http(queue);
-    engine::SdlPictureDecoder decoder;
+    engine::SdlPictureDecoder decoder(queue);
     auto bg = std::make_shared<engine::Shape>();
     bg->addRect({0, 0, 640, 960}, 0xFF334455);
     stage.addChild(bg);
@@ -80,5 +81,15 @@ void BM_FrameWithWebViewsFourLoadsInFlight(benchmark::State& state) {
     frameWithLoads(state, 4);
 }
 BENCHMARK(BM_FrameWithWebViewsFourLoadsInFlight)->Unit(benchmark::kMicrosecond);
+
+// A page whose title, link and picture address are 250 KB of '&' each: the page reader once
+// searched to the end of the text for every one.
+void BM_ReadPageOf250KBOfAmpersands(benchmark::State& state) {
+    const std::string amps(250 * 1024, '&');
+    const std::string html =
+        "<title>" + amps + "</title><a href=\"" + amps + "\"><img src=\"" + amps + "\">";
+    for (auto _ : state) benchmark::DoNotOptimize(engine::WebPage::read(html));
+}
+BENCHMARK(BM_ReadPageOf250KBOfAmpersands)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -4,10 +4,15 @@
 
 namespace engine {
 
-// PictureDecoder on SDL_image, reading from memory.
+// The pixels of a picture of a checked format, by SDL_image's loader for that format alone
+// (never by its guess at the format); an SVG is rasterised at the header's size. Null when
+// the bytes do not decode. Safe on any thread.
+std::shared_ptr<PixelBuffer> decodeWithSdl(std::string_view bytes, const PictureHeader& header);
+
+// PictureDecoder on SDL_image.
 class SdlPictureDecoder : public PictureDecoder {
   public:
-    std::shared_ptr<PixelBuffer> decode(std::string_view bytes) const override;
+    explicit SdlPictureDecoder(TaskQueue& mainThread);
 };
 
 }  // namespace engine

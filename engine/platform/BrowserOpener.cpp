@@ -38,7 +38,8 @@ DesktopBrowserOpener::DesktopBrowserOpener(std::string program) : program_(std::
 
 void DesktopBrowserOpener::open(const std::string& url) {
     if (!openableUrl(url)) {
-        if (!url.empty()) engine::log::warning() << "refusing to open \"" << url << "\"";
+        if (!url.empty())
+            engine::log::warning() << "refusing to open \"" << engine::log::printable(url) << "\"";
         return;
     }
     std::string prog = program_, arg = url;

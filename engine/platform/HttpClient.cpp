@@ -45,7 +45,8 @@ HttpClient::RequestId HttpClient::get(const std::string& url, OnDone onDone, OnF
     (*waiting_)[id] = Waiting{std::move(onDone), std::move(onFail)};
     auto fetchable = fetchableUrl(url);
     if (!fetchable) {
-        if (!url.empty()) engine::log::warning() << "refusing to fetch \"" << url << "\"";
+        if (!url.empty())
+            engine::log::warning() << "refusing to fetch \"" << engine::log::printable(url) << "\"";
         finish(id, false, {});
     } else {
         start(id, *fetchable);

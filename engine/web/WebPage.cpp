@@ -1,5 +1,6 @@
 #include "engine/web/WebPage.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdlib>
 
@@ -8,14 +9,16 @@ namespace engine {
 namespace {
 
 char lower(char c) {
-    return static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
 // Position of needle in hay at or after from, ignoring ASCII case; npos when absent.
 size_t findNoCase(std::string_view hay, std::string_view needle, size_t from = 0) {
     if (needle.empty() || hay.size() < needle.size()) return std::string_view::npos;
+    const char first = lower(needle[0]);
     for (size_t i = from; i + needle.size() <= hay.size(); ++i) {
-        size_t k = 0;
+        if (lower(hay[i]) != first) continue;
+        size_t k = 1;
         while (k < needle.size() && lower(hay[i + k]) == lower(needle[k])) ++k;
         if (k == needle.size()) return i;
     }
@@ -25,8 +28,16 @@ size_t findNoCase(std::string_view hay, std::string_view needle, size_t from = 0
 // The html with comments, scripts and styles taken out, so nothing in them counts.
 std::string withoutHiddenParts(std::string_view html) {
     std::string out;
+    out.reserve(html.size());
     size_t i = 0;
     while (i < html.size()) {
+        if (html[i] != '<') {
+            // Up to the next tag at once.
+            size_t next = std::min(html.find('<', i), html.size());
+            out.append(html.substr(i, next - i));
+            i = next;
+            continue;
+        }
         if (html.compare(i, 4, "<!--") == 0) {
             size_t end = html.find("-->", i + 4);
             i = end == std::string_view::npos ? html.size() : end + 3;
@@ -67,6 +78,9 @@ void appendUtf8(std::string& out, unsigned long cp) {
     }
 }
 
+// "&" to ";" of the longest entity read, "&#x10FFFF;" with room to spare.
+constexpr size_t kEntityReach = 11;
+
 std::string decodeEntities(std::string_view s) {
     static const struct {
         const char* name;
@@ -74,13 +88,21 @@ std::string decodeEntities(std::string_view s) {
     } named[] = {{"amp", "&"},   {"lt", "<"},   {"gt", ">"},
                  {"quot", "\""}, {"apos", "'"}, {"nbsp", " "}};
     std::string out;
+    out.reserve(s.size());
+    // The first ';' at or after the '&' looked at, found again only once passed: a search to
+    // the end for every '&' made a page of them quadratic.
+    size_t semi = 0;
+    bool searched = false;
     for (size_t i = 0; i < s.size(); ++i) {
         if (s[i] != '&') {
             out += s[i];
             continue;
         }
-        size_t semi = s.find(';', i);
-        if (semi == std::string_view::npos || semi - i > 10) {
+        if (!searched || (semi != std::string_view::npos && semi < i)) {
+            semi = s.find(';', i);
+            searched = true;
+        }
+        if (semi == std::string_view::npos || semi - i >= kEntityReach) {
             out += '&';
             continue;
         }

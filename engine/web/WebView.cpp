@@ -2,14 +2,14 @@
 
 #include <algorithm>
 
-#include "engine/display/PictureSize.h"
 #include "engine/display/Stage.h"
 #include "engine/platform/BrowserOpener.h"
+#include "engine/platform/PictureHeader.h"
 #include "engine/web/WebPage.h"
 
 namespace engine {
 
-WebView::WebView(Stage& stage, HttpClient* http, const PictureDecoder* decoder)
+WebView::WebView(Stage& stage, HttpClient* http, PictureDecoder* decoder)
     : stage_(stage), http_(http), decoder_(decoder) {
     surface_ = std::make_shared<Container>();
     surface_->name = "webView";
@@ -64,7 +64,24 @@ void WebView::stop() {
     ++generation_;
     if (request_ && http_) http_->cancel(request_);
     request_ = 0;
+    if (decoding_ && decoder_) decoder_->cancel(decoding_);
+    decoding_ = 0;
 }
+
+namespace {
+
+// The address links and pictures are resolved against: the ad pages' "httpad://" read as
+// the "http://" it is fetched as, so a relative link leaves as an http one.
+std::string linkBase(const std::string& location) {
+    return HttpClient::fetchableUrl(location).value_or(location);
+}
+
+bool fits(uint64_t width, uint64_t height) {
+    return width <= WebView::kMaxPictureSide && height <= WebView::kMaxPictureSide &&
+           width * height <= WebView::kMaxPicturePixels;
+}
+
+}  // namespace
 
 void WebView::pageArrived(uint64_t generation, const std::string& body) {
     if (generation != generation_) return;
@@ -74,15 +91,16 @@ void WebView::pageArrived(uint64_t generation, const std::string& body) {
         return;
     }
     WebPage page = WebPage::read(body);
+    const std::string base = linkBase(location_);
     pendingTitle_ = page.title;
-    pendingLink_ = resolveUrl(location_, page.link);
+    pendingLink_ = resolveUrl(base, page.link);
     if (page.picture.empty()) {
         showPage(pendingTitle_, pendingLink_, nullptr);
         return;
     }
     std::weak_ptr<bool> alive = alive_;
     request_ = http_->get(
-        resolveUrl(location_, page.picture),
+        resolveUrl(base, page.picture),
         [this, alive, generation](const std::string& bytes) {
             if (!alive.expired()) pictureArrived(generation, bytes);
         },
@@ -94,22 +112,36 @@ void WebView::pageArrived(uint64_t generation, const std::string& body) {
         });
 }
 
-void WebView::pictureArrived(uint64_t generation, const std::string& bytes) {
+void WebView::pictureArrived(uint64_t generation, std::string bytes) {
     if (generation != generation_) return;
     request_ = 0;
-    if (bytes.size() > kMaxPictureBytes) {
+    // The size from the header first: a picture too large, or one whose size cannot be
+    // known before decoding it, is never decoded.
+    auto header = readPictureHeader(bytes);
+    if (bytes.size() > kMaxPictureBytes || (header && !fits(header->width, header->height))) {
         failed(generation);
         return;
     }
-    // The size from the header first, so an oversized picture is never decoded.
-    if (auto size = pngSize(bytes)) {
-        if (size->width > kMaxPictureSide || size->height > kMaxPictureSide) {
-            failed(generation);
-            return;
-        }
+    if (!decoder_) {
+        showPage(pendingTitle_, pendingLink_, nullptr);
+        return;
     }
-    std::shared_ptr<PixelBuffer> pixels = decoder_ ? decoder_->decode(bytes) : nullptr;
-    if (pixels && (pixels->width > kMaxPictureSide || pixels->height > kMaxPictureSide)) {
+    if (!header) {
+        failed(generation);
+        return;
+    }
+    std::weak_ptr<bool> alive = alive_;
+    decoding_ = decoder_->decode(std::move(bytes), *header,
+                                 [this, alive, generation](std::shared_ptr<PixelBuffer> pixels) {
+                                     if (!alive.expired()) pictureDecoded(generation, pixels);
+                                 });
+}
+
+void WebView::pictureDecoded(uint64_t generation, std::shared_ptr<PixelBuffer> pixels) {
+    if (generation != generation_) return;
+    decoding_ = 0;
+    if (!pixels || pixels->width <= 0 || pixels->height <= 0 ||
+        !fits(static_cast<uint64_t>(pixels->width), static_cast<uint64_t>(pixels->height))) {
         failed(generation);
         return;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -22,8 +23,9 @@ class Stage;
 // (WebPage). The picture is shown fitted to the viewport, else the title.
 //
 // Events, each on the main thread from a network completion or a touch:
-// - onComplete(title) once a page and its picture have arrived (a picture that cannot be
-//   fetched leaves the title shown; one too large is an error);
+// - onComplete(title) once a page and its picture have arrived and the picture is decoded (a
+//   picture that cannot be fetched leaves the title shown; one that is too large, of a format
+//   whose size cannot be read from its header, or that does not decode is an error);
 // - onError when the page cannot be fetched, answers an error status or is too large, and
 //   when the HTTP client gives up waiting;
 // - onLocationChange before a navigation the page asks for (a release inside the shown view
@@ -35,6 +37,7 @@ class WebView {
     static constexpr size_t kMaxPageBytes = 256 * 1024;
     static constexpr size_t kMaxPictureBytes = 2 * 1024 * 1024;
     static constexpr int kMaxPictureSide = 2048;
+    static constexpr uint64_t kMaxPicturePixels = 4194304;
     static constexpr size_t kTitleShown = 80;  // characters of a title shown in place of a picture
     // A viewport this high up or higher is out of sight, as is an empty one.
     static constexpr double kHiddenY = -1000;
@@ -47,7 +50,7 @@ class WebView {
     };
 
     // http or decoder may be null: no page ever loads, or pictures show as titles.
-    WebView(Stage& stage, HttpClient* http, const PictureDecoder* decoder);
+    WebView(Stage& stage, HttpClient* http, PictureDecoder* decoder);
     ~WebView();
     WebView(const WebView&) = delete;
     WebView& operator=(const WebView&) = delete;
@@ -60,7 +63,7 @@ class WebView {
     void setViewport(const Rect& r);
     const Rect& viewport() const { return viewport_; }
     bool shown() const;
-    bool loading() const { return request_ != 0; }
+    bool loading() const { return request_ != 0 || decoding_ != 0; }
 
     // The address asked for last, or the target of the last followed navigation.
     const std::string& location() const { return location_; }
@@ -78,7 +81,8 @@ class WebView {
 
   private:
     void pageArrived(uint64_t generation, const std::string& body);
-    void pictureArrived(uint64_t generation, const std::string& bytes);
+    void pictureArrived(uint64_t generation, std::string bytes);
+    void pictureDecoded(uint64_t generation, std::shared_ptr<PixelBuffer> pixels);
     void showPage(const std::string& title, const std::string& link,
                   std::shared_ptr<PixelBuffer> pixels);
     void failed(uint64_t generation);
@@ -86,7 +90,7 @@ class WebView {
 
     Stage& stage_;
     HttpClient* http_;
-    const PictureDecoder* decoder_;
+    PictureDecoder* decoder_;
     std::shared_ptr<Container> surface_;
     std::shared_ptr<Shape> background_;
     std::shared_ptr<Bitmap> picture_;
@@ -96,6 +100,7 @@ class WebView {
     // The page being loaded, until its picture comes.
     std::string pendingTitle_, pendingLink_;
     HttpClient::RequestId request_ = 0;
+    PictureDecoder::RequestId decoding_ = 0;
     uint64_t generation_ = 0;
     ListenerId releaseListener_ = 0;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);

@@ -32,7 +32,7 @@ struct Services {
     engine::HttpClient* http = nullptr;
     engine::BrowserOpener* browser = nullptr;
     engine::PictureWarmup* warmup = nullptr;  // pictures to make ready before they show
-    const engine::PictureDecoder* pictureDecoder = nullptr;
+    engine::PictureDecoder* pictureDecoder = nullptr;
     // The banner slots and the shell's ad calls; there from the start-up on.
     AdSlots* ads = nullptr;
     // The device's share sheets (null: none, posts go to the tweet page) and what posts link.

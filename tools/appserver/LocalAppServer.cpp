@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "engine/platform/Log.h"
 #include "tools/appserver/Png.h"
 
 namespace appserver {
@@ -180,7 +181,8 @@ std::string LocalAppServer::browserPage(const std::string& path, const httplib::
             std::lock_guard<std::mutex> lock(mutex_);
             tweets_.push_back(msg);
         }
-        std::printf("velmora-appserver: tweet: %s\n", msg.c_str());
+        // The message is the game's text: its control characters never reach the terminal raw.
+        std::printf("velmora-appserver: tweet: %s\n", engine::log::printable(msg).c_str());
         std::fflush(stdout);
         title = "分享";
         body = "<p>" + escapedHtml(msg) + "</p>";
@@ -216,6 +218,7 @@ std::string LocalAppServer::pageFor(const std::string& path, const httplib::Requ
         title = "未知页面";
     }
     if (rule.title) title = *rule.title;
+    if (rule.picture) picture = *rule.picture;
     std::string html = "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>" + title +
                        "</title></head>\n<body>";
     if (!link.empty()) html += "<a href=\"" + link + "\">";
@@ -248,6 +251,20 @@ void LocalAppServer::clear(const std::string& path) {
     r.status = 200;
     r.title.reset();
     r.body.reset();
+    r.picture.reset();
+}
+
+void LocalAppServer::setPicture(const std::string& path, const std::string& bytes,
+                                const std::string& contentType) {
+    const std::string at = "/served-pictures" + path;
+    std::lock_guard<std::mutex> lock(mutex_);
+    rules_[path].picture = at;
+    rules_[at].body = bytes;
+    rules_[at].contentType = contentType;
+}
+
+void LocalAppServer::setEveryPicture(const std::string& bytes, const std::string& contentType) {
+    for (const PageKind& k : kPages) setPicture(k.path, bytes, contentType);
 }
 
 void LocalAppServer::hold(const std::string& path) {

@@ -60,6 +60,12 @@ class LocalAppServer {
     void setBody(const std::string& path, const std::string& body,
                  const std::string& contentType = "text/html; charset=utf-8");
     void clear(const std::string& path);
+    // The page's picture becomes these bytes, served at a path of their own; its title and
+    // link stay the page's. clear(path) gives back its own picture.
+    void setPicture(const std::string& path, const std::string& bytes,
+                    const std::string& contentType);
+    // Every web-view page shows the picture (velmora-appserver --hostile).
+    void setEveryPicture(const std::string& bytes, const std::string& contentType);
 
     // Requests of the path wait from now on; release() lets the waiting ones (and later
     // ones) answer, with the content set at the moment they answer. neverAnswer(): they wait
@@ -86,6 +92,7 @@ class LocalAppServer {
         int status = 200;
         std::optional<std::string> title;
         std::optional<std::string> body;
+        std::optional<std::string> picture;  // the address of the page's picture instead
         std::string contentType;
         bool held = false;
         bool never = false;

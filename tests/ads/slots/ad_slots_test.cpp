@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
+#include <thread>
+
+#include "engine/desktop/SdlPictureDecoder.h"
 #include "src/ads/InterAdMC.h"
 #include "src/ads/Zengamen.h"
 #include "src/common/Ad.h"
@@ -8,6 +13,7 @@
 #include "support/GameHarness.h"
 #include "support/desktop/NetworkHarness.h"
 #include "tools/appserver/LocalAppServer.h"
+#include "tools/appserver/Pictures.h"
 
 using appserver::LocalAppServer;
 
@@ -34,11 +40,11 @@ bool good(const Ad& ad) {
 struct Served {
     LocalAppServer server;
     std::unique_ptr<GameHarness> h;
-    explicit Served(const std::function<void(LocalAppServer&)>& before = {},
-                    long timeoutMs = 4000) {
+    explicit Served(const std::function<void(LocalAppServer&)>& before = {}, long timeoutMs = 4000,
+                    engine::PictureDecoder::DecodeFunction decode = {}) {
         server.setStatus(LocalAppServer::kFullScreen, 404);
         if (before) before(server);
-        h = networkHarness(server.hostPort(), {}, timeoutMs);
+        h = networkHarness(server.hostPort(), {}, timeoutMs, std::move(decode));
     }
     Ad& footer() { return *h->main().ad_fotter; }
     bool settle(const std::function<bool()>& cond) { return h->settle(cond); }
@@ -189,17 +195,64 @@ TEST(AdSlots, ATapOnAGoodPageOpensTheBrowserAndDuringAReloadNavigatesInTheView) 
     s.server.release(LocalAppServer::kFooter);
 }
 
-TEST(AdSlots, OnlyHttpLinksOfAGoodPageReachTheBrowser) {
-    for (const char* link : {"javascript:alert(1)", "file:///etc/passwd", "ftp://127.0.0.1/x"}) {
+TEST(AdSlots, LinksOfAGoodPageReachTheBrowserResolvedAsHttpAndOnlyThose) {
+    struct Case {
+        const char* href;
+        const char* opened;  // "HOST" stands for the server; empty: nothing opens
+    } cases[] = {
+        {"/landing", "http://HOST/landing"},
+        {"//h/landing", "http://h/landing"},
+        {"landing", "http://HOST/ad/tobrel/landing"},
+        {"https://h/x", "https://h/x"},
+        {"javascript:alert(1)", ""},
+        {"file:///etc/passwd", ""},
+        {"ftp://127.0.0.1/x", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.href);
         Served s([&](LocalAppServer& srv) {
             srv.setBody(LocalAppServer::kFooter,
-                        std::string("<title>ad</title><a href=\"") + link + "\">go</a>");
+                        std::string("<title>ad</title><a href=\"") + c.href + "\">go</a>");
         });
         ASSERT_TRUE(s.settle([&] { return good(s.footer()); }));
         s.footer()._start();
         s.h->tap(engine::Point{320, 900});
-        EXPECT_TRUE(s.h->browser->opened.empty()) << link;
-        EXPECT_EQ(s.footer().webView->location(), s.footer().adUrl_ram) << link;
+        std::string want = c.opened;
+        if (auto at = want.find("HOST"); at != std::string::npos)
+            want.replace(at, 4, s.server.hostPort());
+        EXPECT_EQ(s.h->browser->opened,
+                  want.empty() ? std::vector<std::string>{} : std::vector<std::string>{want});
+        EXPECT_EQ(s.footer().webView->location(), s.footer().adUrl_ram) << "the view stays";
+    }
+}
+
+TEST(AdSlots, HostilePicturesFromTheServerAreErrorsOfTheirLoadAndNeverDecoded) {
+    for (const auto& hostile : appserver::hostilePictures()) {
+        SCOPED_TRACE(hostile.name);
+        std::atomic<int> onMainThread{0};
+        std::atomic<uint64_t> largest{0};
+        const auto mainId = std::this_thread::get_id();
+        auto decode = [&](std::string_view b, const engine::PictureHeader& header) {
+            if (std::this_thread::get_id() == mainId) ++onMainThread;
+            largest = std::max<uint64_t>(largest, header.width * header.height);
+            return engine::decodeWithSdl(b, header);
+        };
+        Served s(
+            [&](LocalAppServer& srv) {
+                srv.setPicture(LocalAppServer::kFooter, hostile.bytes, hostile.contentType);
+            },
+            4000, decode);
+        s.footer()._start();
+        ASSERT_TRUE(s.settle([&] { return s.footer().ngFlg == 1; }));
+        EXPECT_EQ(s.footer().compFlg, 0);
+        EXPECT_FALSE(s.footer().webView->shown());
+        EXPECT_TRUE(
+            s.server.waitForRequests("/served-pictures" + std::string(LocalAppServer::kFooter), 1));
+        EXPECT_EQ(onMainThread, 0);
+        EXPECT_LE(largest, uint64_t{engine::WebView::kMaxPicturePixels});
+        // And a failed slot retries 10 s later, as after any error.
+        s.h->step(10 * kSecond + 1);
+        EXPECT_TRUE(s.server.waitForRequests(LocalAppServer::kFooter, 2));
     }
 }
 

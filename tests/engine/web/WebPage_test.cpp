@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 using engine::resolveUrl;
 using engine::WebPage;
 
@@ -55,4 +57,20 @@ TEST(WebPage, ShownTitlesKeepWholeCharacters) {
     EXPECT_EQ(engine::firstCharacters("底部横幅广告", 2), "底部");
     EXPECT_EQ(engine::firstCharacters("ab", 80), "ab");
     EXPECT_EQ(engine::firstCharacters(std::string(100, 'x'), 80).size(), 80u);
+}
+
+TEST(WebPage, APageOfAmpersandsIsReadInTimeLinearInItsSize) {
+    // 2 MB of '&' in the title, the link and the picture: the decoder once searched to the
+    // end of the text for every one (seconds here); read in one pass it takes milliseconds.
+    // The bound is a hundred times that, for a loaded machine and the sanitizers.
+    const std::string amps(2 << 20, '&');
+    const std::string html =
+        "<title>" + amps + "</title><a href=\"" + amps + "&amp;\"><img src=\"" + amps + "\">";
+    auto start = std::chrono::steady_clock::now();
+    WebPage p = WebPage::read(html);
+    auto took = std::chrono::steady_clock::now() - start;
+    EXPECT_EQ(p.title, amps);
+    EXPECT_EQ(p.link, amps + "&");
+    EXPECT_EQ(p.picture, amps);
+    EXPECT_LT(took, std::chrono::seconds(3));
 }

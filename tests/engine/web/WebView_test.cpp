@@ -2,9 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+#include "engine/desktop/SdlPictureDecoder.h"
 #include "engine/display/Stage.h"
 #include "engine/input/InputDispatcher.h"
 #include "engine/platform/RecordingHttpClient.h"
+#include "support/LogCapture.h"
+#include "tools/appserver/Pictures.h"
+#include "tools/appserver/Png.h"
 
 using engine::RecordingHttpClient;
 using engine::TaskQueue;
@@ -12,18 +20,37 @@ using engine::WebView;
 
 namespace {
 
-// A view on a stage, answered by hand through the recording client.
+// The SDL decoder, counting what it is asked to decode and where.
+struct CountingDecoder {
+    explicit CountingDecoder(TaskQueue& queue)
+        : decoder(queue, [this](std::string_view b, const engine::PictureHeader& h) {
+              ++calls;
+              if (std::this_thread::get_id() == mainId) ++onMainThread;
+              if (h.width * h.height > largest) largest = h.width * h.height;
+              return engine::decodeWithSdl(b, h);
+          }) {}
+    std::atomic<int> calls{0}, onMainThread{0};
+    std::atomic<uint64_t> largest{0};
+    const std::thread::id mainId = std::this_thread::get_id();
+    engine::PictureDecoder decoder;
+};
+
+// A view on a stage, answered by hand through the recording client; with the counting
+// decoder when asked for.
 struct Fixture {
     TaskQueue queue;
     RecordingHttpClient http{queue};
     engine::Stage stage;
-    WebView view{stage, &http, nullptr};
+    std::unique_ptr<CountingDecoder> counting;
+    WebView view;
     std::vector<std::string> completed;
     int errors = 0;
     std::vector<std::string> changes;
     bool cancelChanges = false;
 
-    Fixture() {
+    explicit Fixture(bool withDecoder = false)
+        : counting(withDecoder ? std::make_unique<CountingDecoder>(queue) : nullptr),
+          view(stage, &http, counting ? &counting->decoder : nullptr) {
         view.onComplete = [this](const std::string& t) { completed.push_back(t); };
         view.onError = [this] { ++errors; };
         view.onLocationChange = [this](WebView::LocationChange& c) {
@@ -34,6 +61,22 @@ struct Fixture {
     // Answers the last request with body and runs the deliveries.
     void answerLast(const std::string& body) {
         http.respond(http.requests().back().id, body);
+        queue.runPending();
+    }
+    // A page with a picture, and the picture's bytes as its answer.
+    void pageWithPicture(const std::string& picture) {
+        view.load("http://h/page");
+        answerLast("<title>ad</title><img src=p>");
+        answerLast(picture);
+    }
+    // Runs the deliveries until the decoder has answered (wall time: it has a thread).
+    void decoded() {
+        auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (counting && counting->decoder.pending() > 0 &&
+               std::chrono::steady_clock::now() < end) {
+            queue.runPending();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
         queue.runPending();
     }
 };
@@ -143,4 +186,96 @@ TEST(WebView, LinksThatAreNotHttpDoNothing) {
         EXPECT_TRUE(f.changes.empty()) << link;
         EXPECT_EQ(f.http.requests().size(), before) << link;
     }
+}
+
+TEST(WebView, HostilePicturesAreErrorsAndNoneIsDecoded) {
+    for (const auto& hostile : appserver::hostilePictures()) {
+        SCOPED_TRACE(hostile.name);
+        Fixture f(true);
+        CountingDecoder& counting = *f.counting;
+        f.pageWithPicture(hostile.bytes);
+        f.decoded();
+        EXPECT_EQ(f.errors, 1);
+        EXPECT_TRUE(f.completed.empty());
+        // Only the PNG cut short has a size that may be decoded: it fails there.
+        EXPECT_EQ(counting.calls, hostile.name == "png-truncated" ? 1 : 0);
+        EXPECT_LE(counting.largest, uint64_t{WebView::kMaxPicturePixels});
+        EXPECT_EQ(counting.onMainThread, 0);
+        EXPECT_FALSE(f.view.loading());
+    }
+}
+
+TEST(WebView, OnlyPicturesOfACheckedSizeAreDecodedAndShown) {
+    struct Case {
+        const char* what;
+        std::string file;
+        bool shown;
+    } cases[] = {
+        {"gif 2048 x 2048", appserver::gifPicture(2048, 2048), true},
+        {"svg", appserver::svgPicture(300, 50), true},
+        {"jpeg", appserver::jpegPicture(8, 8), true},
+        {"gif 2049 wide", appserver::gifPicture(2049, 1), false},
+        {"tga, whose size is not checked",
+         std::string("\0\0\2\0\0\0\0\0\0\0\0\0\x02\0\x02\0\x20\0", 18) + std::string(16, '\x7f'),
+         false},
+        {"text", "not a picture", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Fixture f(true);
+        CountingDecoder& counting = *f.counting;
+        f.pageWithPicture(c.file);
+        EXPECT_TRUE(f.completed.empty()) << "complete only once decoded";
+        f.decoded();
+        EXPECT_EQ(f.completed.size(), c.shown ? 1u : 0u);
+        EXPECT_EQ(f.errors, c.shown ? 0 : 1);
+        EXPECT_EQ(f.view.showsPicture(), c.shown);
+        EXPECT_EQ(counting.calls, c.shown ? 1 : 0);
+        EXPECT_EQ(counting.onMainThread, 0);
+    }
+}
+
+TEST(WebView, ANewerLoadDropsThePictureBeingDecoded) {
+    Fixture f(true);
+    f.view.load("http://h/one");
+    f.answerLast("<title>one</title><img src=p>");
+    f.answerLast(appserver::adPicture(40, 40, 0xFF000000, 0xFFFFFFFF));
+    EXPECT_TRUE(f.view.loading()) << "decoding";
+    f.view.load("http://h/two");
+    f.decoded();
+    EXPECT_TRUE(f.completed.empty());
+    f.answerLast("<title>two</title>");
+    EXPECT_EQ(f.completed, std::vector<std::string>{"two"});
+    EXPECT_EQ(f.errors, 0);
+}
+
+TEST(WebView, RelativeLinksOfAnAdPageLeaveAsHttp) {
+    const char* base = "httpad://127.0.0.1:9/ad/tobrel/page.php?app_id=84&xram=5";
+    struct Case {
+        const char* href;
+        const char* link;
+    } cases[] = {
+        {"/landing", "http://127.0.0.1:9/landing"},
+        {"//h/landing", "http://h/landing"},
+        {"landing", "http://127.0.0.1:9/ad/tobrel/landing"},
+        {"https://h/x", "https://h/x"},
+        {"httpad://h/x", "httpad://h/x"},  // absolute: as written, and not followed
+    };
+    for (const Case& c : cases) {
+        Fixture f;
+        f.view.load(base);
+        f.answerLast(std::string("<title>t</title><a href=\"") + c.href + "\">");
+        EXPECT_EQ(f.view.link(), c.link) << c.href;
+    }
+}
+
+TEST(WebView, AddressesFromAPageAreLoggedWithTheirControlCharactersEscaped) {
+    LogCapture log;
+    Fixture f;
+    f.view.load("http://h/page");
+    f.answerLast("<title>t</title><img src=\"/a&#27;[31mred\">");
+    f.queue.runPending();
+    std::string said = log.take();
+    EXPECT_NE(said.find("refusing to fetch \"http://h/a\\x1b[31mred\""), std::string::npos) << said;
+    EXPECT_EQ(said.find('\x1b'), std::string::npos);
 }

@@ -6,7 +6,8 @@
 #include "engine/desktop/SdlPictureDecoder.h"
 
 std::unique_ptr<GameHarness> networkHarness(const std::string& hostPort, GameHarness::Setup setup,
-                                            long timeoutMs) {
+                                            long timeoutMs,
+                                            engine::PictureDecoder::DecodeFunction decode) {
     setup.domain = hostPort;
     const bool start = setup.start;
     setup.start = false;
@@ -16,7 +17,12 @@ std::unique_ptr<GameHarness> networkHarness(const std::string& hostPort, GameHar
     o.totalTimeoutMs = timeoutMs;
     h->platform.http = std::make_unique<engine::CurlHttpClient>(h->platform.mainThread, o);
     h->http = nullptr;
-    h->platform.pictureDecoder = std::make_unique<engine::SdlPictureDecoder>();
+    if (decode)
+        h->platform.pictureDecoder =
+            std::make_unique<engine::PictureDecoder>(h->platform.mainThread, std::move(decode));
+    else
+        h->platform.pictureDecoder =
+            std::make_unique<engine::SdlPictureDecoder>(h->platform.mainThread);
     if (start && !h->app->start()) throw std::runtime_error("the game did not start");
     return h;
 }
