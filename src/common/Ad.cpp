@@ -68,6 +68,10 @@ void Ad::_reload() {
 
 void Ad::_start() {
     StartFlg = 1;
+    // A start restarts the timer a suspension stopped, so it ends the suspension too, unless
+    // the shell still holds the banners back; a path that let them go without a resume would
+    // otherwise leave a good slot hidden for the rest of the run.
+    if (!shell_.heldBack || !shell_.heldBack()) suspended_ = false;
     if (ngFlg == 99 || ngFlg == 1) _reload();
     place();
     if (reload_sec > 0 && timerFlg == 0) {

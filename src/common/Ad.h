@@ -13,15 +13,19 @@
 #include "src/shell/Services.h"
 
 // One ad slot: a web view over the stage showing one application-server page in a rectangle.
-// It shows only while it is started, its last load gave a good page and the app is not
-// suspended; otherwise its view waits out of sight at y -1000. A started slot reloads on a
-// one-second timer: every reload_sec seconds, or reload_sec_ng after a failure. A tap on the
-// link of its own good page opens the browser.
+// It shows only while it is started, its last load gave a good page and it is not suspended;
+// otherwise its view waits out of sight at y -1000. A suspension ends with the resume
+// (_onActive), or with a start while the shell no longer holds the banners back. A started slot
+// reloads on a one-second timer: every reload_sec seconds, or reload_sec_ng after a failure. A tap
+// on the link of its own good page opens the browser.
 class Ad {
   public:
     // What the slot asks of the shell.
     struct Shell {
-        std::function<bool()> suspended;                                  // the shell's chudanFlg
+        std::function<bool()> suspended;  // the shell's chudanFlg
+        // The shell holds the banners back (the app away, an overlay or the interstitial up):
+        // a start then waits for the resume that ends it.
+        std::function<bool()> heldBack;
         std::function<int64_t()> unixSeconds;                             // for timeStamp
         std::function<std::string(const std::string&)> withCacheBreaker;  // "&xram=" and a draw
         std::function<void(int AdNo)> callBackAdOK, callBackAdNG;

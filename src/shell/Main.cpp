@@ -186,7 +186,8 @@ void Main::sceneDel() {
     }
     preparing_.reset();
     seStop();
-    closeOverlays();
+    // Closed without their callbacks: the banners they held back come back here.
+    if (closeOverlays() && !interstitialShowing()) ad_active_all();
 }
 
 void Main::toLoading() {

@@ -182,8 +182,9 @@ class Main : public engine::Clip, public MainSound {
     void makeOwnAppList();
     // Start-up step 9's interstitial, its slots made like the banners'.
     void makeInterstitial(const Ad::Shell& slot);
-    // Closes an open full-screen ad or own-app list without their callbacks.
-    void closeOverlays();
+    // Closes an open full-screen ad or own-app list without their callbacks; true when one
+    // was open.
+    bool closeOverlays();
     bool overlayOpen() const;
     // The banner slots the shell suspends and resumes together (null where one does not exist).
     std::array<Ad*, 4> bannerSlots() const;

@@ -36,6 +36,7 @@ void Main::makeAdSlots() {
 
     Ad::Shell shell;
     shell.suspended = [this] { return chudanFlg == 1; };
+    shell.heldBack = [this] { return chudanFlg == 1 || overlayOpen() || interstitialShowing(); };
     shell.unixSeconds = [&pf] { return pf.clock->unixSeconds(); };
     shell.withCacheBreaker = breaker;
     shell.callBackAdOK = [this](int no) { callBackAdOK(no); };
@@ -117,11 +118,17 @@ bool Main::overlayOpen() const {
            (ad_appJisha && ad_appJisha->adZengamen && ad_appJisha->adZengamen->StartFlg == 1);
 }
 
-void Main::closeOverlays() {
-    if (ad_zengamen && ad_zengamen->adZengamen && ad_zengamen->adZengamen->StartFlg == 1)
+bool Main::closeOverlays() {
+    bool closed = false;
+    if (ad_zengamen && ad_zengamen->adZengamen && ad_zengamen->adZengamen->StartFlg == 1) {
         ad_zengamen->closeQuietly();
-    if (ad_appJisha && ad_appJisha->adZengamen && ad_appJisha->adZengamen->StartFlg == 1)
+        closed = true;
+    }
+    if (ad_appJisha && ad_appJisha->adZengamen && ad_appJisha->adZengamen->StartFlg == 1) {
         ad_appJisha->closeQuietly();
+        closed = true;
+    }
+    return closed;
 }
 
 std::array<Ad*, 4> Main::bannerSlots() const {

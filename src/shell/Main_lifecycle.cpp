@@ -84,8 +84,12 @@ void Main::activateHandler() {
         // A showing interstitial would keep frame rate 1, so the title's loading gate never
         // finds a fast window, and would lie under the new scene where no tap reaches it:
         // close it first (its close restores the frame rate).
+        const bool held = interstitialShowing() || overlayOpen();
         if (interstitialShowing()) interAdMC->_stop();
         closeOverlays();
+        // Closed without their callbacks: the banners they held back come back here (the
+        // title's full-screen ad holds them again if it shows).
+        if (held) ad_active_all();
         toTitle();
         return;
     }
