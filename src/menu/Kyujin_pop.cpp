@@ -182,6 +182,6 @@ void Kyujin_pop::slideEnded() {
     older->y = center_point.y;
     older->alpha = 1;
     older->visible = true;
-    // The page and genre of now: a tab or a reopening may have changed them since the start.
+    // The page and genre of now: a tab tapped during the slide may have changed the genre.
     older->kigyouNo(shownCompany(_pageNo));
 }
