@@ -22,6 +22,13 @@ void Coin::_touch() {
         machine_.getREG(*this);
 }
 
+engine::Point Coin::pictureTop() const {
+    auto img = getChildByName("_img");
+    if (!img || !parent()) return {x, y};
+    const engine::Rect b = img->getBounds(parent());
+    return {b.x + b.w / 2, b.y};
+}
+
 void Coin::_remove() {
     subs_.reset();
     removeFromParent();

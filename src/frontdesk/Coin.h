@@ -19,6 +19,9 @@ class Coin : public engine::Clip {
     // No more listening; taken off the machine.
     void _remove();
     bool isBig() const { return big_; }
+    // The top centre of the coin's picture in the machine's space, wherever the fall has it:
+    // the clip's own origin lies far above it, at the slot.
+    engine::Point pictureTop() const;
 
   private:
     Vender& machine_;

@@ -95,13 +95,15 @@ bool Vender::takeFromFloor(const Coin& coin) {
 }
 
 void Vender::getREG(Coin& coin) {
-    if (!takeFromFloor(coin)) return;  // collected already
-    if (frontScene) frontScene->getREG(coin.x, coin.y);
+    if (!takeFromFloor(coin)) return;            // collected already
+    const engine::Point at = coin.pictureTop();  // the value rises from the coin itself
+    if (frontScene) frontScene->getREG(at.x, at.y);
 }
 
 void Vender::getBIG(Coin& coin) {
     if (!takeFromFloor(coin)) return;
-    if (frontScene) frontScene->getBIG(coin.x, coin.y);
+    const engine::Point at = coin.pictureTop();
+    if (frontScene) frontScene->getBIG(at.x, at.y);
 }
 
 void Vender::getValEffect(double value, double x, double y) {

@@ -111,7 +111,7 @@ TEST_F(Coins, ARegularDropWithNineLyingCollectsTheOldestWithItsValueText) {
     ASSERT_EQ(machine->startedArray.size(), 9u);
     EXPECT_EQ(front->coin_val, 0);
     std::shared_ptr<Coin> oldest = machine->startedArray.front();
-    const engine::Point at{oldest->x, oldest->y};
+    const engine::Point at = oldest->pictureTop();
 
     machine->regular_start();
     EXPECT_EQ(machine->startedArray.size(), 9u);
@@ -149,13 +149,14 @@ TEST_F(Coins, ASecondCoinRestartsTheRisingText) {
     h.step(20);
     BoldTxt& txt = *machine->txtMC;
     EXPECT_LT(txt.alpha, 1);
-    EXPECT_LT(txt.y, a->y - 30);
+    EXPECT_LT(txt.y, a->pictureTop().y - 30);
+    const engine::Point at = b->pictureTop();
     b->_touch();
-    EXPECT_DOUBLE_EQ(txt.y, b->y - 30);
+    EXPECT_DOUBLE_EQ(txt.y, at.y - 30);
     EXPECT_DOUBLE_EQ(txt.alpha, 1);
     EXPECT_EQ(txt.main_txt->text, "+500円");
     h.step(27);  // half way: 50 up
-    EXPECT_NEAR(txt.y, b->y - 30 - 50, 4);
+    EXPECT_NEAR(txt.y, at.y - 30 - 50, 4);
     EXPECT_TRUE(txt.visible);
     h.step(30);
     EXPECT_FALSE(txt.visible) << "gone once the 1.8 s rise is over";
@@ -210,6 +211,35 @@ TEST_F(Coins, KicksAfterThePayoutAddNothing) {
     EXPECT_TRUE(machine->startedArray.empty());
     EXPECT_EQ(game->state.money(), money);
     EXPECT_EQ(headerMoney(), shown);
+}
+
+// The value rises from the coin the finger took: its text starts just above the coin's
+// picture and centred on it, for either kind, lying or still falling.
+TEST_F(Coins, TheValueTextStartsAtTheCoinsPicture) {
+    struct Case {
+        const char* what;
+        bool big;
+        int framesAfterDrop;
+    };
+    for (const Case& c :
+         {Case{"a regular coin lying", false, 30}, Case{"a big coin lying", true, 30},
+          Case{"a regular coin falling", false, 4}}) {
+        SCOPED_TRACE(c.what);
+        if (c.big)
+            machine->big_start();
+        else
+            machine->regular_start();
+        std::shared_ptr<Coin> coin = machine->startedArray.back();
+        h.step(c.framesAfterDrop);
+        const engine::Rect picture = coin->find("_img")->getBounds(nullptr);
+        coin->_touch();  // as a finger over it does, in this very frame
+        ASSERT_TRUE(machine->txtMC);
+        const engine::Rect text = machine->txtMC->main_txt->getBounds(nullptr);
+        EXPECT_LE(text.bottom(), picture.y + 1) << "above the coin, not over it";
+        EXPECT_LT(picture.y - text.bottom(), 12) << "and not far above it";
+        EXPECT_NEAR(text.x + text.w / 2, picture.x + picture.w / 2, 1);
+        h.step(60);  // the rise is over
+    }
 }
 
 TEST_F(Coins, TheMachineWithCoinsAndARisingValue) {
