@@ -18,6 +18,7 @@ TEST_F(ShopTest, ALockedRoomShowsItsRequirementAndRefusesTheSelect) {
     EXPECT_TRUE(c._lock->visible);
     EXPECT_EQ(c._lock->currentFrame(), 1);
     EXPECT_FALSE(c.selectMC->visible);
+    EXPECT_TRUE(h->shot("renovation_locked.png"));
     EXPECT_EQ(shop->quality_txt->text, "?");
     EXPECT_EQ(carousel->cost_txt->text, MyUtil::converYenString(price(3)) + "円");
     int cancels = sounds("CancelSound");
@@ -35,6 +36,7 @@ TEST_F(ShopTest, MoneyExactlyThePriceBuysAndLeavesNothing) {
     EXPECT_TRUE(c.selectMC->visible);
     EXPECT_EQ(c.selectMC->currentFrame(), 2) << "the buyable mark";
     EXPECT_EQ(c._lock->currentFrame(), 1);
+    EXPECT_TRUE(h->shot("renovation_buyable.png"));
     EXPECT_EQ(shop->quality_txt->text, tables().getRoomRankFlavor(2)) << "the level is met";
     tapOn(shop->select_btn);
     Kaisou_Dialog& d = *shop->kakunin_pop;
@@ -65,8 +67,10 @@ TEST_F(ShopTest, TooLittleMoneyShowsTheRedPadlockAndTheBuyRefuses) {
     EXPECT_TRUE(card(2)->_lock->visible);
     EXPECT_EQ(card(2)->_lock->currentFrame(), 2);
     EXPECT_FALSE(card(2)->selectMC->visible);
+    EXPECT_TRUE(h->shot("renovation_too_dear.png"));
     tapOn(shop->select_btn);
     ASSERT_TRUE(shop->kakunin_pop->visible) << "the dialog opens all the same";
+    EXPECT_TRUE(h->shot("renovation_too_dear_dialog.png"));
     int cancels = sounds("CancelSound");
     tapOn(shop->kakunin_pop->buy_btn);
     EXPECT_EQ(sounds("CancelSound"), cancels + 1);
