@@ -24,6 +24,8 @@ TEST(Catalogue, PagesShowTheCompanyOfTheirGenreAndReopeningStartsOnPageOne) {
     m.openCatalogue();
     Kyujin_pop& k = m.catalogue();
     EXPECT_EQ(k.older->kigyouNo(), 1);
+    m.h.step(20);
+    EXPECT_TRUE(m.h.shot("catalogue_company.png"));
     ASSERT_TRUE(m.h.tap(std::string(MenuGame::CATALOGUE) + "gyoshu3"));
     EXPECT_EQ(k.SELECT_MODE, 3);
     EXPECT_EQ(k.gyoshu[2]->currentFrame(), 2);
