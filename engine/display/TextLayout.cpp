@@ -109,6 +109,48 @@ std::vector<Unit> splitChars(const Unit& u, const TextRun& run, const TextMetric
     return out;
 }
 
+bool isInk(const Unit& u) {
+    return !u.space && !u.sticky;
+}
+
+int inkCount(const std::vector<Unit>& units, size_t end) {
+    return static_cast<int>(std::count_if(units.begin(), units.begin() + end, isInk));
+}
+
+double widthOf(const std::vector<Unit>& units, size_t from) {
+    double w = 0;
+    for (size_t i = from; i < units.size(); ++i) w += units[i].width;
+    return w;
+}
+
+// A wrapped paragraph must not end on a line holding one character alone (with nothing but
+// closing marks after it, as "吧。"): the line before gives it its last character (with a
+// closing mark after that one, the character before the mark too), when that line keeps at
+// least two and the last line still fits its box.
+void avoidLoneLastCharacter(std::vector<std::vector<Unit>>& lines, const Paragraph& p,
+                            double maxWidth) {
+    if (lines.size() < 2) return;
+    std::vector<Unit>& last = lines.back();
+    std::vector<Unit>& before = lines[lines.size() - 2];
+    auto lone = std::find_if(last.begin(), last.end(), isInk);
+    if (lone == last.end() || inkCount(last, last.size()) != 1) return;
+    size_t i = lone->begin;
+    decodeUtf8(p.pieces[lone->run].text, i);
+    if (i != lone->end) return;  // a word, not a character
+    size_t from = before.size();
+    while (from > 0 && before[from - 1].space) --from;
+    if (from == 0) return;
+    --from;
+    if (before[from].sticky) {
+        if (from == 0 || !isInk(before[from - 1])) return;
+        --from;
+    }
+    if (inkCount(before, from) < 2) return;
+    if (widthOf(before, from) + widthOf(last, 0) > maxWidth) return;
+    last.insert(last.begin(), before.begin() + static_cast<std::ptrdiff_t>(from), before.end());
+    before.resize(from);
+}
+
 void finishLine(LaidOutLine& line, const Paragraph& p, const std::vector<Unit>& units,
                 const TextMetrics& m) {
     // Trailing spaces take no room when aligning.
@@ -253,6 +295,7 @@ TextLayout layoutText(const std::vector<TextRun>& runs, double boxWidth, bool wo
             line.push_back(u);
             lineWidth += u.width;
         }
+        if (wordWrap) avoidLoneLastCharacter(lines, p, maxWidth);
         for (const std::vector<Unit>& units : lines) {
             LaidOutLine line;
             finishLine(line, p, units, m);

@@ -79,8 +79,9 @@ inline constexpr double kTextGutter = 2;
 
 // Lays runs out in a box of boxWidth: "\r", "\n" and "\r\n" break lines; with wordWrap, lines
 // also break at the box width, between any two CJK characters and at spaces, keeping Latin
-// words whole unless a word alone is wider than the box. Each line is aligned by the format
-// of its first piece.
+// words whole unless a word alone is wider than the box. Closing marks never start a line,
+// and a wrapped paragraph never ends on one character alone: its line before gives it one
+// more when it can. Each line is aligned by the format of its first piece.
 TextLayout layoutText(const std::vector<TextRun>& runs, double boxWidth, bool wordWrap);
 
 // UTF-8 helpers shared by layout and rendering.

@@ -67,9 +67,9 @@ TEST_F(TextLayoutTest, BreaksAtCarriageReturnsAndNewlines) {
 
 TEST_F(TextLayoutTest, WrapsChineseBetweenAnyCharactersAndKeepsLatinWords) {
     // 4 CJK characters fit in 84 - 4 (gutters) = 80 units.
-    auto cjk_p = field("职业介绍所欢迎光临", 84, true);
+    auto cjk_p = field("职业介绍所欢迎光临本店", 84, true);
     TextField& cjk = *cjk_p;
-    EXPECT_EQ(lines(cjk), (std::vector<std::string>{"职业介绍", "所欢迎光", "临"}));
+    EXPECT_EQ(lines(cjk), (std::vector<std::string>{"职业介绍", "所欢迎光", "临本店"}));
     for (const auto& l : cjk.layout().lines) EXPECT_LE(l.width, 80);
 
     // "Velmora" (70) does not fit after "职业" (40) in 80: it moves whole to the next line.
@@ -90,17 +90,54 @@ TEST_F(TextLayoutTest, WrapsChineseBetweenAnyCharactersAndKeepsLatinWords) {
 
     // Closing punctuation never starts a line: at a wrap it takes the character before it
     // along, so the line stays inside the box.
-    auto punct_p = field("职业介绍。", 84, true);
+    auto punct_p = field("职业介绍。好的", 84, true);
     TextField& punct = *punct_p;
-    EXPECT_EQ(lines(punct), (std::vector<std::string>{"职业介", "绍。"}));
+    EXPECT_EQ(lines(punct), (std::vector<std::string>{"职业介", "绍。好的"}));
     for (const auto& l : punct.layout().lines) EXPECT_LE(l.width, 80);
-    auto marks_p = field("职业介绍）。", 84, true);
-    EXPECT_EQ(lines(*marks_p), (std::vector<std::string>{"职业介", "绍）。"}));
+    auto marks_p = field("职业介绍）。好", 84, true);
+    EXPECT_EQ(lines(*marks_p), (std::vector<std::string>{"职业介", "绍）。好"}));
 
     // Without wordWrap nothing breaks at the width.
     auto noWrap_p = field("职业介绍所欢迎光临", 84, false);
     TextField& noWrap = *noWrap_p;
     EXPECT_EQ(lines(noWrap).size(), 1u);
+}
+
+TEST_F(TextLayoutTest, AWrappedParagraphNeverEndsOnOneCharacterAlone) {
+    // Boxes of 84 hold 4 CJK characters (80 units), of 44 two, or 8 Latin letters and spaces.
+    struct Case {
+        const char* why;
+        const char* text;
+        double width;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"the line before gives one", "职业介绍所欢迎光临", 84, {"职业介绍", "所欢迎", "光临"}},
+        {"a character with its closing mark counts as alone",
+         "好的今天就到这里吧。",
+         84,
+         {"好的今天", "就到这", "里吧。"}},
+        {"a closing mark goes down with the character before it",
+         "我们去，好",
+         84,
+         {"我们", "去，好"}},
+        {"two left on the last line are fine", "职业介绍所欢", 84, {"职业介绍", "所欢"}},
+        {"the line before keeps two or gives none", "一二三", 44, {"一二", "三"}},
+        {"a line break is no wrap", "一二三四\r五", 84, {"一二三四", "五"}},
+        {"each paragraph on its own",
+         "一二三四五\r六七八九十",
+         84,
+         {"一二三", "四五", "六七八", "九十"}},
+        {"a Latin word goes down whole", "ab cd ef g", 84, {"ab cd ", "ef g"}},
+        {"a one-line text is left alone", "吧。", 84, {"吧。"}},
+    };
+    for (const Case& c : cases) {
+        auto t = field(c.text, c.width, true);
+        EXPECT_EQ(lines(*t), c.lines) << c.why;
+        for (const auto& l : t->layout().lines) EXPECT_LE(l.width, c.width - 4) << c.why;
+    }
+    // Without wordWrap nothing moves.
+    EXPECT_EQ(lines(*field("一二三四\r五", 84, false)),
+              (std::vector<std::string>{"一二三四", "五"}));
 }
 
 TEST_F(TextLayoutTest, MeasuredSizeGrowsWithTheText) {
