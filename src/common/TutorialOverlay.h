@@ -5,7 +5,7 @@
 
 #include "engine/display/DisplayObject.h"
 
-class Main;
+struct Services;
 
 // What a host (the office, the front desk) needs of its tutorial overlay. The host makes one
 // when it starts while the tutorial is unfinished, adds its view on top, hidden, and asks for
@@ -13,8 +13,8 @@ class Main;
 class TutorialOverlay {
   public:
     virtual ~TutorialOverlay() = default;
-    // Wires the overlay to the shell and the save record.
-    virtual void _init(Main& main) = 0;
+    // Wires the overlay to the services and the save record.
+    virtual void _init(Services& services) = 0;
     virtual bool wasReadTutorial(const std::string& topic) const = 0;
     // Shows the topic; an end callback given replaces the stored one.
     virtual void _call(const std::string& topic, std::function<void()> endFunc) = 0;

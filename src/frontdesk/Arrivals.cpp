@@ -6,11 +6,13 @@
 
 #include "engine/display/PictureWarmup.h"
 #include "engine/platform/Log.h"
+#include "engine/timeline/SymbolLibrary.h"
 #include "src/common/MyUtil.h"
 #include "src/frontdesk/AutoDoor.h"
 #include "src/frontdesk/CounterDesk.h"
 #include "src/frontdesk/LayerCheck.h"
-#include "src/shell/Main.h"
+#include "src/shell/MainSound.h"
+#include "src/shell/Services.h"
 #include "src/shell/Tables.h"
 
 std::shared_ptr<Customer> Arrivals::ptrOf(Customer& tg) {
@@ -59,7 +61,7 @@ void Arrivals::floorFrame() {
     if (s._autoDoor && s.doorHitArea) {
         bool someone = anyoneOnSensor(cusArray, *s.doorHitArea);
         if (!someone && policeMC) someone = anyoneOnSensor({policeMC}, *s.doorHitArea);
-        s._autoDoor->_sensor(someone, s.main);
+        s._autoDoor->_sensor(someone, s.services ? &s.services->sound : nullptr);
     }
     refreshDepth();
 }

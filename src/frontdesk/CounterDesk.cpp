@@ -3,13 +3,14 @@
 #include "engine/platform/Log.h"
 #include "src/frontdesk/Pitfall.h"
 #include "src/frontdesk/Service_pop.h"
-#include "src/shell/Main.h"
+#include "src/shell/MainSound.h"
+#include "src/shell/Services.h"
 
 void CounterDesk::wired(FrontScene& scene) {
     scene_ = &scene;
     FRONT_STATUS = FrontScene::notBUSY;
     if (scene.service_pop)
-        scene.service_pop->_init({scene.state, scene.main, [this] { return scene_->boostLv; },
+        scene.service_pop->_init({scene.state, scene.services, [this] { return scene_->boostLv; },
                                   [this](std::shared_ptr<Customer> tg, int i, int r) {
                                       service_end(std::move(tg), i, r);
                                   }});

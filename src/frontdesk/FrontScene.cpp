@@ -17,7 +17,9 @@
 #include "src/frontdesk/Service_pop.h"
 #include "src/frontdesk/TutorialDesk.h"
 #include "src/frontdesk/Vender.h"
-#include "src/shell/Main.h"
+#include "src/shell/BitMapMasta.h"
+#include "src/shell/MainSound.h"
+#include "src/shell/Services.h"
 #include "src/shell/SymbolClasses.h"
 
 VELMORA_SYMBOL_CLASS(FrontScene);
@@ -68,14 +70,13 @@ FrontScene::~FrontScene() {
     parts_.removeAll();  // the trap door's watch reports to the counter, which goes after
 }
 
-void FrontScene::_init(GameState& gameState, Main& m, GameLinks gameLinks) {
+void FrontScene::_init(GameState& gameState, Services& s, GameLinks gameLinks) {
     state = &gameState;
     links = std::move(gameLinks);
-    main = &m;
-    services = &m.services();
+    services = &s;
 
     // Edge controls follow the screen edges on taller screens.
-    double extra = main->edgeShift();
+    double extra = services->edgeShift();
     if (_header) _header->y -= extra;
     for (auto& c : {ksk_btn, skip_btn, phoneMC})
         if (c) c->y += extra;
@@ -132,8 +133,9 @@ void FrontScene::wireListeners() {
         zero_pop->visible = false;
         icon_start(false);
     });
-    listen(skip_btn, engine::EventType::Release, tapListener(*main, [this] { pushSkip(); }));
-    listen(jisha_btn, engine::EventType::Click, tapListener(*main, [this] {
+    listen(skip_btn, engine::EventType::Release,
+           tapListener(services->sound, [this] { pushSkip(); }));
+    listen(jisha_btn, engine::EventType::Click, tapListener(services->sound, [this] {
                if (auto* ads = part<FrontAds>()) ads->openOwnApps();
            }));
 }
@@ -230,7 +232,7 @@ void FrontScene::_remove() {
 void FrontScene::_pause() {
     pauseFlg = true;
     eachPart([](DayPart& p) { p.paused(); });
-    if (main) services->sound.seStop();
+    if (services) services->sound.seStop();
 }
 
 void FrontScene::_moveStart() {

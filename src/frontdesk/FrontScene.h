@@ -17,7 +17,6 @@
 #include "src/game/GameLinks.h"
 #include "src/game/GameState.h"
 
-class Main;
 struct Services;
 class HeaderMC;
 class EffectClass;
@@ -78,7 +77,7 @@ class FrontScene : public engine::Clip, public CustomerHost {
     ~FrontScene() override;
 
     // --- called by the game scene ---
-    void _init(GameState& state, Main& main, GameLinks links);
+    void _init(GameState& state, Services& services, GameLinks links);
     // senshuData: a copy of yesterday's placements as [seeker, company] pairs.
     void _start(engine::Value senshuData);
     void _remove();
@@ -176,7 +175,6 @@ class FrontScene : public engine::Clip, public CustomerHost {
 
     // --- state ---
     GameState* state = nullptr;
-    Main* main = nullptr;  // the shell: layout heights, the figures' maker
     Services* services = nullptr;
     int stageLv = 1;
     int boostLv = 0;

@@ -11,7 +11,8 @@
 #include "src/frontdesk/PoliceRaid.h"
 #include "src/frontdesk/ResultMC.h"
 #include "src/frontdesk/Vender.h"
-#include "src/shell/Main.h"
+#include "src/shell/MainSound.h"
+#include "src/shell/Services.h"
 
 // docs/frame.md, "The business day's frame", gives this order.
 void FrontScene::onFrame() {

@@ -7,7 +7,8 @@
 #include "src/frontdesk/DuelCaller.h"
 #include "src/frontdesk/FacePicture.h"
 #include "src/frontdesk/Tel_pop.h"
-#include "src/shell/Main.h"
+#include "src/shell/MainSound.h"
+#include "src/shell/Services.h"
 #include "src/shell/SymbolClasses.h"
 #include "src/shell/Tables.h"
 
@@ -67,8 +68,8 @@ HighLow_pop::HighLow_pop(const engine::ClipContent& layout) : Popup(layout) {
 HighLow_pop::~HighLow_pop() = default;
 
 void HighLow_pop::_init(Tel_pop& telPop) {
-    const Main* main = telPop.owner().main;
-    _init(telPop, telPop.services(), main ? main->edgeShift() : 0);
+    const Services* services = telPop.owner().services;
+    _init(telPop, telPop.services(), services ? services->edgeShift() : 0);
 }
 
 void HighLow_pop::_init(DuelCaller& telPop, Services& services, double edgeShift) {

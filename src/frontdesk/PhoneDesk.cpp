@@ -6,7 +6,8 @@
 #include "src/frontdesk/Service_pop.h"
 #include "src/frontdesk/Tel_pop.h"
 #include "src/game/GameState.h"
-#include "src/shell/Main.h"
+#include "src/shell/MainSound.h"
+#include "src/shell/Services.h"
 #include "src/shell/Tables.h"
 
 void PhoneDesk::wired(FrontScene& scene) {
@@ -16,7 +17,7 @@ void PhoneDesk::wired(FrontScene& scene) {
     if (telpop) {
         TelOwner owner;
         owner.state = scene.state;
-        owner.main = scene.main;
+        owner.services = scene.services;
         owner.getGumbleReward = [this](int k) { return getGumbleReward(k); };
         owner.onSuceedGumbling = [this](int k) { onSuceedGumbling(k); };
         owner.phone_end = [this] { phone_end(); };

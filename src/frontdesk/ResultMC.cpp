@@ -7,7 +7,8 @@
 #include "src/common/Ad.h"
 #include "src/common/AdSlots.h"
 #include "src/common/MyUtil.h"
-#include "src/shell/Main.h"
+#include "src/shell/MainSound.h"
+#include "src/shell/Services.h"
 #include "src/shell/SymbolClasses.h"
 
 VELMORA_SYMBOL_CLASS(ResultMC);
@@ -37,13 +38,12 @@ int32_t ResultMC::toInt32(double v) {
 
 void ResultMC::_init(FrontScene& owner) {
     frontScene = &owner;
-    main = owner.main;
-    if (!_animation || !main) return;
-    attach(main->services());
+    if (!_animation || !owner.services) return;
+    attach(*owner.services);
     ResultAnimation& a = *_animation;
     a._init(*this);
 
-    double edge = main->edgeShift();
+    double edge = services().edgeShift();
     if (a.day_btn) a.day_btn->y += edge;
     if (a.shousai_btn) a.shousai_btn->y += edge;
 

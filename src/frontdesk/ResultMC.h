@@ -13,7 +13,6 @@
 #include "src/frontdesk/Shousai_pop.h"
 #include "src/game/GameState.h"
 
-class Main;
 class Ad;
 
 // The day's result, a dialog of the front desk. Filled at the judgement while still hidden,
@@ -58,7 +57,6 @@ class ResultMC : public Popup {
     std::shared_ptr<ResultAnimation> _animation;
     engine::DisplayPtr _bg;
     FrontScene* frontScene = nullptr;
-    Main* main = nullptr;
     int32_t CHUKAI = 0;
     int32_t BATTLEBONUS = 0;
     double COIN_VAL = 0;

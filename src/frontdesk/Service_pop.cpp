@@ -4,7 +4,8 @@
 #include "src/frontdesk/CharTalk.h"
 #include "src/frontdesk/Customer.h"
 #include "src/frontdesk/KyujinInterFace.h"
-#include "src/shell/Main.h"
+#include "src/shell/MainSound.h"
+#include "src/shell/Services.h"
 #include "src/shell/SymbolClasses.h"
 
 VELMORA_SYMBOL_CLASS(Service_pop);
@@ -20,18 +21,17 @@ Service_pop::~Service_pop() = default;
 
 void Service_pop::_init(ServiceOwner owner) {
     owner_ = std::move(owner);
-    if (!owner_.state || !owner_.main) {
+    if (!owner_.state || !owner_.services) {
         engine::log::warning() << "Service_pop: _init without a game";
         return;
     }
-    main = owner_.main;
-    attach(main->services());
+    attach(*owner_.services);
     if (kyujin_interface) kyujin_interface->_init(*this);
     if (charTalk) charTalk->_init(*this);
 }
 
 void Service_pop::_start(std::shared_ptr<Customer> customer) {
-    if (!main || !customer || !charTalk || !kyujin_interface) return;
+    if (!attached() || !customer || !charTalk || !kyujin_interface) return;
     boostLv = owner_.boostLv ? owner_.boostLv() : 0;
     targetMC = std::move(customer);
     targetTableNo = targetMC->getTableNo();

@@ -7,7 +7,6 @@
 #include "src/frontdesk/ServiceOwner.h"
 #include "src/game/GameState.h"
 
-class Main;
 class Customer;
 class CharTalk;
 class KyujinInterFace;
@@ -45,7 +44,6 @@ class Service_pop : public Popup {
 
     std::shared_ptr<CharTalk> charTalk;
     std::shared_ptr<KyujinInterFace> kyujin_interface;
-    Main* main = nullptr;
     std::shared_ptr<Customer> targetMC;
     int targetTableNo = 0;
     int selectNo = 0;

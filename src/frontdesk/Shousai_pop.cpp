@@ -3,7 +3,8 @@
 #include <string>
 
 #include "src/frontdesk/ResultMC.h"
-#include "src/shell/Main.h"
+#include "src/shell/MainSound.h"
+#include "src/shell/Services.h"
 #include "src/shell/SymbolClasses.h"
 
 VELMORA_SYMBOL_CLASS(Shousai_pop);
@@ -42,11 +43,10 @@ std::shared_ptr<engine::TweenGroup> Shousai_pop::slide(double fromX, double toX)
 
 void Shousai_pop::_init(ResultMC& owner) {
     owner_ = &owner;
-    const Main& main = *owner.main;
     attach(owner.services(), {{}, [this] {
                                   if (owner_) owner_->close_shousai();
                               }});
-    if (close_btn) close_btn->y += main.edgeShift();
+    if (close_btn) close_btn->y += services().edgeShift();
     startTw = slide(ROW_IN_X, ROW_X);
     closeTw = slide(ROW_X, ROW_OUT_X);
     subscriptions().onComplete(closeTw, [this] { closed(); });

@@ -10,7 +10,6 @@
 #include "src/frontdesk/ShousaiMC.h"
 #include "src/game/GameState.h"
 
-class Main;
 class ResultMC;
 
 // The day's details: one row per placement slides in from the right on its chain, 0.1 s

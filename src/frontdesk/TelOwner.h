@@ -5,12 +5,12 @@
 #include <string>
 
 class GameState;
-class Main;
+struct Services;
 
 // What the phone dialog asks of the front desk that places it; the phone's day part fills it.
 struct TelOwner {
     GameState* state = nullptr;
-    Main* main = nullptr;
+    Services* services = nullptr;
     // The reward a won duel brings for a company, in yen (shown, credited and thanked for).
     std::function<int64_t(int company)> getGumbleReward;
     // The duel was won: the reward goes to the day's gamble reward.

@@ -10,7 +10,8 @@
 #include "src/frontdesk/KigyoTalkBox.h"
 #include "src/game/GameState.h"
 #include "src/shell/BitMapMasta.h"
-#include "src/shell/Main.h"
+#include "src/shell/MainSound.h"
+#include "src/shell/Services.h"
 #include "src/shell/SymbolClasses.h"
 #include "src/shell/Tables.h"
 
@@ -55,14 +56,14 @@ Tel_pop::~Tel_pop() {
 
 void Tel_pop::_init(TelOwner owner) {
     owner_ = std::move(owner);
-    if (!owner_.state || !owner_.main) {
+    if (!owner_.state || !owner_.services) {
         engine::log::warning() << "Tel_pop: _init without a game";
         return;
     }
-    Main& m = *owner_.main;
-    attach(m.services());
+    attach(*owner_.services);
     // On a taller screen the buttons follow the bottom edge and the talk box a third of it.
-    const double extra = m.displaynHeight - m.stageHeight;
+    const DeviceGeometry& screen = services().geometry;
+    const double extra = screen.displaynHeight - screen.stageHeight;
     for (auto& b : {yobidasu_btn, deny_btn})
         if (b) b->y += extra / 2;
     if (_tb) _tb->y += extra / 3;

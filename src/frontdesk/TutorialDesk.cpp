@@ -4,7 +4,7 @@
 #include "src/frontdesk/FrontScene.h"
 
 void TutorialDesk::wired(FrontScene& scene) {
-    overlay_->_init(*scene.main);
+    overlay_->_init(*scene.services);
     // The overlay reports each closed topic to its parent by this name.
     scene.method("tutorial_end", [&scene] { scene.tutorial_end(); });
     if (auto v = overlay_->view()) {

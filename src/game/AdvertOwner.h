@@ -4,7 +4,7 @@
 #include <string>
 
 class GameState;
-class Main;
+struct Services;
 
 // What the office's dialogs (advertising, the stock list, slush money) ask of the office that
 // places them. The
@@ -12,7 +12,7 @@ class Main;
 // nothing, and an empty check_tutorial answers true (no overlay).
 struct AdvertOwner {
     GameState* state = nullptr;
-    Main* main = nullptr;
+    Services* services = nullptr;
     // The office's payment: takes the money, rings and shows the bills.
     std::function<void(double price)> payMoney;
     // Shows the topic while it is unread; answers whether it had been read.

@@ -3,7 +3,8 @@
 #include "src/game/GameState.h"
 #include "src/game/OrderCard.h"
 #include "src/game/Stock_pop.h"
-#include "src/shell/Main.h"
+#include "src/shell/MainSound.h"
+#include "src/shell/Services.h"
 #include "src/shell/SymbolClasses.h"
 
 VELMORA_SYMBOL_CLASS(Delete_pop);

@@ -4,8 +4,10 @@
 #include "src/common/MyUtil.h"
 #include "src/game/OrderCard.h"
 #include "src/game/Senden_pop.h"
-#include "src/shell/Main.h"
+#include "src/shell/MainSound.h"
+#include "src/shell/Services.h"
 #include "src/shell/SymbolClasses.h"
+#include "src/shell/Tables.h"
 
 VELMORA_SYMBOL_CLASS(Ichiran_pop);
 
@@ -29,8 +31,7 @@ void Ichiran_pop::_init(Senden_pop& senden, const AdvertOwner& office) {
     senden_ = &senden;
     office_ = office;
     attach(senden.services());
-    const Main& main = *office.main;
-    if (close_btn) close_btn->y += main.edgeShift();
+    if (close_btn) close_btn->y += services().edgeShift();
 
     engine::TweenManager& tw = services().scheduler.tweens();
     slideIn_ = tw.tween(self(), 0.2);

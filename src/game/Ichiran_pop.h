@@ -8,7 +8,6 @@
 #include "src/game/AdvertOwner.h"
 #include "src/game/GameState.h"
 
-class Main;
 class Senden_pop;
 
 // The result card of an advert: slides in with the order just received, marks its company

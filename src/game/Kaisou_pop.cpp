@@ -6,7 +6,8 @@
 #include "src/game/Kaisou_Dialog.h"
 #include "src/game/RoomPurchaseMC.h"
 #include "src/shell/BitMapMasta.h"
-#include "src/shell/Main.h"
+#include "src/shell/MainSound.h"
+#include "src/shell/Services.h"
 #include "src/shell/SymbolClasses.h"
 #include "src/shell/Tables.h"
 
@@ -40,7 +41,7 @@ Kaisou_pop::Kaisou_pop(const engine::ClipContent& layout) : Popup(layout) {
 
 void Kaisou_pop::_init(const AdvertOwner& office) {
     office_ = office;
-    attach(office.main->services());
+    attach(*office.services);
     if (_container) _container->_init(*this);
     if (kakunin_pop) kakunin_pop->_init(*this);
     onTap(

@@ -4,7 +4,8 @@
 #include "src/common/MyUtil.h"
 #include "src/game/GameState.h"
 #include "src/game/KenkinMC.h"
-#include "src/shell/Main.h"
+#include "src/shell/MainSound.h"
+#include "src/shell/Services.h"
 #include "src/shell/SymbolClasses.h"
 #include "src/shell/Tables.h"
 
@@ -31,7 +32,7 @@ Kenkin_pop::Kenkin_pop(const engine::ClipContent& layout) : Popup(layout) {
 
 void Kenkin_pop::_init(const AdvertOwner& office) {
     office_ = office;
-    Services& s = office.main->services();
+    Services& s = *office.services;
     attach(s, {{}, [this] { office_.callChildClose(); }});
     onTap(
         ok_btn, [this] { pay(); }, nullptr);

@@ -16,9 +16,12 @@
 #include "src/game/Senden_pop.h"
 #include "src/game/Stock_pop.h"
 #include "src/game/Warning_pop.h"
-#include "src/shell/Main.h"
+#include "src/shell/MainSound.h"
 #include "src/shell/SaveData.h"
+#include "src/shell/Services.h"
+#include "src/shell/ShellCalls.h"
 #include "src/shell/SymbolClasses.h"
+#include "src/shell/Tables.h"
 
 VELMORA_SYMBOL_CLASS(OfficeScene);
 
@@ -98,15 +101,14 @@ void OfficeScene::listen(const engine::DisplayPtr& obj, engine::EventType type,
 
 // --- building and opening ---
 
-void OfficeScene::_init(GameState& gameState, Main& m, GameLinks gameLinks) {
+void OfficeScene::_init(GameState& gameState, Services& s, GameLinks gameLinks) {
     state = &gameState;
     links = std::move(gameLinks);
-    main = &m;
-    services = &m.services();
+    services = &s;
     so = services->so;
     subs_.keep(state->onChange([this] { header_reload(); }));
 
-    double edge = main->edgeShift();
+    double edge = services->edgeShift();
     if (eigyou_btn) eigyou_btn->y += edge;
     if (_header) _header->y -= edge;
 
@@ -132,7 +134,7 @@ void OfficeScene::_init(GameState& gameState, Main& m, GameLinks gameLinks) {
     }
     AdvertOwner advert;
     advert.state = state;
-    advert.main = main;
+    advert.services = services;
     advert.payMoney = [this](double price) { payMoney(price); };
     advert.check_tutorial = [this](const std::string& t, std::function<void()> endFunc) {
         return check_tutorial(t, std::move(endFunc));
@@ -188,14 +190,15 @@ void OfficeScene::_init(GameState& gameState, Main& m, GameLinks gameLinks) {
     for (Menu m : {kSenden, kHensai, kKenkin, kKaisou})
         listen(menuIn(m), engine::EventType::Release,
                [this, m](engine::InputEvent& e) { pushMenu(m, e); });
-    listen(pcMenu ? pcMenu->find("close_btn") : nullptr, engine::EventType::Release,
-           tapListener(
-               *main, [this] { _window->gotoAndPlay("endFrame"); }, &MainSound::d_clickSE));
+    listen(
+        pcMenu ? pcMenu->find("close_btn") : nullptr, engine::EventType::Release,
+        tapListener(
+            services->sound, [this] { _window->gotoAndPlay("endFrame"); }, &MainSound::d_clickSE));
     listen(setting_btn, engine::EventType::Release,
-           tapListener(*main, [this] { links.callPushSettingBtn(); }));
+           tapListener(services->sound, [this] { links.callPushSettingBtn(); }));
     listen(openWindow_btn, engine::EventType::Release,
            tapListener(
-               *main,
+               services->sound,
                [this] {
                    _window->visible = true;
                    _window->gotoAndPlay(1);
@@ -246,7 +249,7 @@ void OfficeScene::_start(bool fromFront) {
     if (!state->check_tutorialEnd() && !tutorial_pop && makeTutorial) {
         tutorial_pop = makeTutorial();
         if (tutorial_pop) {
-            tutorial_pop->_init(*main);
+            tutorial_pop->_init(*services);
             if (auto v = tutorial_pop->view()) {
                 addChild(v);
                 v->visible = false;
@@ -283,12 +286,12 @@ void OfficeScene::_remove() {
 void OfficeScene::offerReview() {
     // From day 4 on, once the footer banner has shown a good page in this run, until the
     // player has answered; once per visit.
-    if (review_pop || !so || !main->sinsaCheck() || state->days() < 4) return;
+    if (review_pop || !so || !services->shell.sinsaCheck() || state->days() < 4) return;
     if (SaveData::readInt(*so, "reviewFlg") != 0) return;
     review_pop = services->library.createAs<Review_pop>("Review_pop");
     if (!review_pop) return;
     review_pop->name = "review_pop";
-    review_pop->_init(*services, [this] { main->_review(); });
+    review_pop->_init(*services, [this] { services->shell._review(); });
     addChildAt(review_pop, std::max(0, numChildren() - 1));
     review_pop->_start();
 }

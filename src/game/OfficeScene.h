@@ -18,7 +18,6 @@
 #include "src/game/GameLinks.h"
 #include "src/game/GameState.h"
 
-class Main;
 class Warning_pop;
 class Review_pop;
 struct Services;
@@ -38,7 +37,7 @@ class OfficeScene : public engine::Clip {
 
     // --- called by the game scene ---
     // The header redraws on every change of the state from here until _remove.
-    void _init(GameState& state, Main& main, GameLinks links);
+    void _init(GameState& state, Services& services, GameLinks links);
     // fromFront: the office follows a business day, so the money counts up.
     void _start(bool fromFront);
     void _remove();
@@ -70,7 +69,6 @@ class OfficeScene : public engine::Clip {
 
     GameState* state = nullptr;
     GameLinks links;
-    Main* main = nullptr;  // the shell: layout heights
     Services* services = nullptr;
     engine::KeyValueRecord* so = nullptr;
 

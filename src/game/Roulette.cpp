@@ -8,7 +8,8 @@
 #include "src/common/MyUtil.h"
 #include "src/game/GameState.h"
 #include "src/game/RouletteResult.h"
-#include "src/shell/Main.h"
+#include "src/shell/MainSound.h"
+#include "src/shell/Services.h"
 #include "src/shell/SymbolClasses.h"
 
 VELMORA_SYMBOL_CLASS(Roulette);
@@ -44,7 +45,7 @@ Roulette::Roulette(const engine::ClipContent& layout) : Popup(layout) {
 
 void Roulette::_init(const AdvertOwner& office) {
     office_ = office;
-    attach(office.main->services());
+    attach(*office.services);
     if (_result) _result->_init(services(), [this] { close_shousai(); });
     drag_.listen(_touchArea, engine::EventType::Press, [this](engine::InputEvent& e) { press(e); });
     drag_.listen(_touchArea, engine::EventType::Move, [this](engine::InputEvent& e) { moved(e); });

@@ -4,8 +4,10 @@
 #include "src/game/Ichiran_pop.h"
 #include "src/game/OrderCard.h"
 #include "src/game/SendMC.h"
-#include "src/shell/Main.h"
+#include "src/shell/MainSound.h"
+#include "src/shell/Services.h"
 #include "src/shell/SymbolClasses.h"
+#include "src/shell/Tables.h"
 
 VELMORA_SYMBOL_CLASS(Senden_pop);
 
@@ -34,8 +36,7 @@ Senden_pop::Senden_pop(const engine::ClipContent& layout)
 
 void Senden_pop::_init(const AdvertOwner& office) {
     office_ = office;
-    Main& main = *office.main;
-    attach(main.services(),
+    attach(*office.services,
            {[this] { office_.askTutorial("senden"); }, [this] { office_.callSendenClose(); }});
     if (sendMC) sendMC->_init(services());
     if (shosai_pop) shosai_pop->_init(*this, office_);

@@ -5,7 +5,8 @@
 #include "engine/display/TextField.h"
 #include "src/game/Delete_pop.h"
 #include "src/game/StockMC.h"
-#include "src/shell/Main.h"
+#include "src/shell/MainSound.h"
+#include "src/shell/Services.h"
 #include "src/shell/SymbolClasses.h"
 
 VELMORA_SYMBOL_CLASS(Stock_pop);
@@ -28,9 +29,8 @@ Stock_pop::Stock_pop(const engine::ClipContent& layout) : Popup(layout) {
 
 void Stock_pop::_init(const AdvertOwner& office) {
     office_ = office;
-    Main& main = *office.main;
-    attach(main.services(), {{}, [this] { office_.callChildClose(); }});
-    if (close_btn) close_btn->y += main.edgeShift();
+    attach(*office.services, {{}, [this] { office_.callChildClose(); }});
+    if (close_btn) close_btn->y += services().edgeShift();
     onTap(close_btn, [this] { close(); });
     for (int i = 0; i < kRows; ++i) {
         if (auto& row = rows[static_cast<size_t>(i)]) {

@@ -4,12 +4,13 @@
 
 #include "engine/anim/TweenManager.h"
 #include "engine/platform/Log.h"
+#include "src/game/GameState.h"
 #include "src/menu/ListBase.h"
 #include "src/menu/SettingPanel.h"
 #include "src/shell/BitMapMasta.h"
-#include "src/shell/GameScene.h"
-#include "src/shell/Main.h"
+#include "src/shell/MainSound.h"
 #include "src/shell/SaveData.h"
+#include "src/shell/Services.h"
 #include "src/shell/SymbolClasses.h"
 
 VELMORA_SYMBOL_CLASS(DiaryScene);
@@ -31,7 +32,7 @@ DiaryScene::~DiaryScene() {
 }
 
 const GameState* DiaryScene::state() const {
-    return parentMC && parentMC->gameScene ? &parentMC->gameScene->state : nullptr;
+    return parentMC ? parentMC->state() : nullptr;
 }
 
 void DiaryScene::_init(SettingPanel& panel) {
@@ -89,7 +90,7 @@ void DiaryScene::_init(SettingPanel& panel) {
         services().sound.clickSE();
         startClosing();
     });
-    if (close_btn) close_btn->y += panel.gameScene->main.edgeShift();
+    if (close_btn) close_btn->y += sv.edgeShift();
     park();
 }
 

@@ -4,9 +4,9 @@
 
 #include "engine/anim/TweenManager.h"
 #include "engine/platform/Log.h"
+#include "src/game/GameState.h"
 #include "src/menu/SettingPanel.h"
 #include "src/menu/TabletMC.h"
-#include "src/shell/GameScene.h"
 #include "src/shell/SymbolClasses.h"
 
 VELMORA_SYMBOL_CLASS(Kyujin_pop);
@@ -95,7 +95,7 @@ void Kyujin_pop::_start() {
     sound.setMainSound(MUSIC);
     _pageNo = 0;  // so that page 1 is a change and sets the arrows
     pageNo(1);
-    saveData = parentMC->gameScene->state.kigyou_kaihou;
+    saveData = parentMC->state()->kigyou_kaihou;
     for (int i = 1; i <= GENRES; ++i) {
         int count = 0;
         for (int k = 1; k <= MAX_PAGE; ++k)

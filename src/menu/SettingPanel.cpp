@@ -2,10 +2,9 @@
 
 #include "engine/platform/Log.h"
 #include "src/common/MyUtil.h"
+#include "src/game/GameState.h"
 #include "src/menu/DiaryScene.h"
 #include "src/menu/Kyujin_pop.h"
-#include "src/shell/GameScene.h"
-#include "src/shell/Main.h"
 #include "src/shell/SymbolClasses.h"
 
 VELMORA_SYMBOL_CLASS(SettingPanel);
@@ -33,9 +32,9 @@ SettingPanel::SettingPanel(const engine::ClipContent& layout) : Popup(layout) {
 
 SettingPanel::~SettingPanel() = default;
 
-void SettingPanel::_init(GameScene& game) {
-    gameScene = &game;
-    attach(game.main.services());
+void SettingPanel::_init(Services& s, MenuOwner owner) {
+    owner_ = std::move(owner);
+    attach(s);
     if (!_container || !reward_txt || !chukai_txt || !debt_txt || !close_btn)
         engine::log::warning() << "SettingPanel: the layout lacks a total or the close button";
     if (zukan_pop) zukan_pop->_init(*this);
@@ -51,9 +50,11 @@ void SettingPanel::_init(GameScene& game) {
         showCloseButton(false);
     });
     onTap(review_btn, [this] {
-        if (review) review();
+        if (owner_.review) owner_.review();
     });
-    onTap(close_btn, [this] { gameScene->close_setting(); });
+    onTap(close_btn, [this] {
+        if (owner_.close) owner_.close();
+    });
     park();
     stop();
 }
@@ -62,7 +63,7 @@ void SettingPanel::_remove() {
     if (zukan_pop) zukan_pop->_remove();
     if (kyujin_pop) kyujin_pop->_remove();
     detach();
-    review = nullptr;
+    owner_.review = nullptr;
     stop();
 }
 
@@ -100,8 +101,8 @@ void SettingPanel::zukanClose() {
 }
 
 void SettingPanel::_reload() {
-    if (!gameScene) return;
-    const GameState& s = gameScene->state;
+    if (!owner_.state) return;
+    const GameState& s = *owner_.state;
     nokoriDebt = s.paid();
     totalChukai = s.totalChukai;
     totalGetReward = s.totalReward;

@@ -6,7 +6,7 @@
 #include "engine/display/TextField.h"
 #include "src/common/Popup.h"
 
-class GameScene;
+class GameState;
 class DiaryScene;
 class Kyujin_pop;
 
@@ -19,12 +19,20 @@ class Kyujin_pop;
 // frame 43 stops and parks the panel). The panel counts as open from _start to _end, so the
 // menu button pressed while it lifts away opens it again. The backdrop starts below the
 // headers, so their menu button stays in reach and closes the panel too.
+//
+// What the panel asks of the game scene that holds it comes in a MenuOwner at _init.
+struct MenuOwner {
+    const GameState* state = nullptr;  // the totals; the register and the catalogue read it
+    std::function<void()> close;       // the close button: the scene closes the panel
+    std::function<void()> review;      // the review button: the store review page
+};
+
 class SettingPanel : public Popup {
   public:
     explicit SettingPanel(const engine::ClipContent& layout);
     ~SettingPanel() override;
 
-    void _init(GameScene& game);
+    void _init(Services& services, MenuOwner owner);
     void _start();
     void _end();
     // Copies the totals from the game and rewrites the texts (also while closed).
@@ -35,7 +43,8 @@ class SettingPanel : public Popup {
     // The game scene is going: nothing of the panel, the register or the catalogue runs on.
     void _remove();
 
-    GameScene* gameScene = nullptr;
+    // The game the totals come from (null before _init).
+    const GameState* state() const { return owner_.state; }
     double nokoriDebt = 0;      // the repaid total shown
     int totalChukai = 0;        // the successful introductions shown
     double totalGetReward = 0;  // the money earned shown
@@ -45,12 +54,11 @@ class SettingPanel : public Popup {
     engine::DisplayPtr list_btn, kyujin_btn, review_btn, close_btn;
     std::shared_ptr<DiaryScene> zukan_pop;
     std::shared_ptr<Kyujin_pop> kyujin_pop;
-    // What the review button calls (the game scene's way to the store review page).
-    std::function<void()> review;
 
   private:
     void open_finish();
     void endOfFrame();
     void showCloseButton(bool on);
     bool open_ = false;
+    MenuOwner owner_;
 };

@@ -2,7 +2,7 @@
 
 DeviceGeometry computeDeviceGeometry(int screenW, int screenH, const std::string& osName,
                                      int stageWidth, int stageHeight) {
-    DeviceGeometry g{stageWidth, stageHeight};
+    DeviceGeometry g{stageWidth, stageHeight, stageWidth, stageHeight};
     if (osName.find("Windows") != std::string::npos || screenW <= 0 || screenH <= 0) return g;
     // Compare H/W with the stage's aspect in integers, so an exact match is exact.
     long long lhs = static_cast<long long>(screenH) * stageWidth;

@@ -7,6 +7,12 @@
 struct DeviceGeometry {
     int displayWidth = 640;
     int displaynHeight = 960;
+    int stageWidth = 640;
+    int stageHeight = 960;
+
+    // How far each of the screen's top and bottom edges lies beyond the stage on a screen
+    // taller than it: the edge controls move by this much.
+    double edgeShift() const { return (displaynHeight - stageHeight) / 2.0; }
 };
 
 // screenW x screenH are the screen's pixels; osName is the system name (a Windows desktop

@@ -22,8 +22,8 @@ GameScene::GameScene(const engine::ClipContent& layout, Main& m)
 
     setting_pop = findAs<SettingPanel>("_setting");
     if (setting_pop) {
-        setting_pop->_init(*this);
-        setting_pop->review = [this] { openReviewPage(); };
+        setting_pop->_init(main.services(),
+                           {&state, [this] { close_setting(); }, [this] { openReviewPage(); }});
         menuReload_ = state.onChange([this] { setting_pop->_reload(); });
     } else
         engine::log::warning() << "GameScene: the layout has no SettingPanel _setting";
@@ -155,7 +155,7 @@ void GameScene::office_start(bool countUp) {
         return;
     }
     officeScene->name = "officeScene";  // reachable as main.GameScene.officeScene in scripts
-    officeScene->_init(state, main, links());
+    officeScene->_init(state, main.services(), links());
     officeScene->makeTutorial = tutorialMaker();
     addChildAt(officeScene, aboveBase(*this));
     officeScene->x = 0;
@@ -171,7 +171,7 @@ void GameScene::front_start() {
         return;
     }
     frontScene->name = "frontScene";
-    frontScene->_init(state, main, links());
+    frontScene->_init(state, main.services(), links());
     frontScene->makeTutorial = tutorialMaker();
     addChildAt(frontScene, aboveBase(*this));
     frontScene->x = 0;

@@ -95,10 +95,10 @@ void Main::startUp() {
     }
 
     _tables = std::make_unique<Tables>(textMasta);
-    gameServices_.reset(new Services{services_.scheduler, services_.library, *_tables,
-                                     *_bitmapMasta, *this, pf.random, so.get(), pf.http.get(),
-                                     pf.browser.get(), &pf.pictureWarmup, pf.pictureDecoder.get(),
-                                     &adSlots_, pf.shareSheets.get(), &shareLinks_});
+    gameServices_.reset(new Services{
+        services_.scheduler, services_.library, *_tables, *_bitmapMasta, *this, pf.random, *this, g,
+        so.get(), pf.http.get(), pf.browser.get(), &pf.pictureWarmup, pf.pictureDecoder.get(),
+        &adSlots_, pf.shareSheets.get(), &shareLinks_});
     makeAdSlots();
 
     makeOwnAppList();

@@ -24,6 +24,7 @@
 #include "src/shell/MainSound.h"
 #include "src/shell/MasterText.h"
 #include "src/shell/Services.h"
+#include "src/shell/ShellCalls.h"
 #include "src/shell/Tables.h"
 #include "src/shell/TopScene.h"
 
@@ -47,7 +48,7 @@ struct MainServices {
 // the master tables, the bitmap cache, the sounds and the one top scene (title or game), switches
 // between the two behind the loading gate, counts play time and idle frames, and answers the
 // app going to the background and coming back (docs/lifecycle.md).
-class Main : public engine::Clip, public MainSound {
+class Main : public engine::Clip, public MainSound, public ShellCalls {
   public:
     Main(const engine::ClipContent& layout, MainServices services);
     ~Main() override;
@@ -69,9 +70,6 @@ class Main : public engine::Clip, public MainSound {
     // Run-time state.
     int displayWidth = 640;
     int displaynHeight = 960;
-    // How far each of the screen's top and bottom edges lies beyond the stage on a screen
-    // taller than it: the edge controls move by this much.
-    double edgeShift() const { return (displaynHeight - stageHeight) / 2.0; }
     int fps = 28;
     int fpsCnt = 0;
     int64_t fpsCheckTime = 0;
@@ -124,7 +122,7 @@ class Main : public engine::Clip, public MainSound {
     // --- the idle interstitial and the ad slots ---
     void houchiPopStart();
     void houchiClose();
-    bool sinsaCheck();
+    bool sinsaCheck() override;
     void ad_chudan_all();
     void ad_active_all();
     void call_zengamen_ok();
@@ -141,7 +139,7 @@ class Main : public engine::Clip, public MainSound {
     std::shared_ptr<IdleInterstitial> interAdMC;  // from start-up step 9 on
 
     // --- pages in the external browser ---
-    void _review();
+    void _review() override;
     void _tw(const std::string& in_msg);
     const AppServer& appServer() const { return *appServer_; }
     // The share movie's address, asked for at each switch to the game while it is "".

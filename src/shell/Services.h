@@ -1,5 +1,7 @@
 #pragma once
 
+#include "src/shell/DeviceGeometry.h"
+
 namespace engine {
 class Scheduler;
 class SymbolLibrary;
@@ -14,6 +16,7 @@ class ShareSheetService;
 class Tables;
 class BitMapMasta;
 class MainSound;
+class ShellCalls;
 struct AdSlots;
 struct ShareLinks;
 
@@ -28,6 +31,9 @@ struct Services {
     BitMapMasta& bitmaps;
     MainSound& sound;
     engine::RandomSource& random;
+    ShellCalls& shell;  // the ad latch and the review page
+    // The screen: a screen taller than the stage moves the edge controls by edgeShift().
+    DeviceGeometry geometry;
     engine::KeyValueRecord* so = nullptr;
     engine::HttpClient* http = nullptr;
     engine::BrowserOpener* browser = nullptr;
@@ -38,4 +44,6 @@ struct Services {
     // The device's share sheets (null: none, posts go to the tweet page) and what posts link.
     engine::ShareSheetService* shareSheets = nullptr;
     const ShareLinks* shareLinks = nullptr;
+
+    double edgeShift() const { return geometry.edgeShift(); }
 };

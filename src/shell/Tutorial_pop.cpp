@@ -5,7 +5,7 @@
 
 #include "engine/platform/KeyValueStore.h"
 #include "engine/platform/Log.h"
-#include "src/shell/Main.h"
+#include "src/shell/Services.h"
 #include "src/shell/SymbolClasses.h"
 #include "src/shell/TutorialFlags.h"
 
@@ -19,10 +19,9 @@ Tutorial_pop::Tutorial_pop(const engine::ClipContent& layout) : Popup(layout) {
     park();
 }
 
-void Tutorial_pop::_init(Main& m) {
-    attach(m.services());
-    main = &m;
-    so = m.so.get();
+void Tutorial_pop::_init(Services& s) {
+    attach(s);
+    so = s.so;
     hostLinked_ = true;
     coverScreen();
     // "stock" has no page of its own: it counts as read from the first overlay on.
@@ -39,16 +38,17 @@ void Tutorial_pop::_init(Main& m) {
 void Tutorial_pop::coverScreen() {
     // The stage sits in the middle of the screen; on a screen of another shape the bands
     // beside it hold the header and the edge controls, which a page must cover too.
-    if (!_bg || !main) return;
+    if (!_bg || !attached()) return;
     engine::Rect b = _bg->getBounds(this);
     if (b.w <= 0 || b.h <= 0) return;
-    double w = std::max(main->displayWidth, main->stageWidth);
-    double h = std::max(main->displaynHeight, main->stageHeight);
+    const DeviceGeometry& screen = services().geometry;
+    double w = std::max(screen.displayWidth, screen.stageWidth);
+    double h = std::max(screen.displaynHeight, screen.stageHeight);
     _bg->scaleX *= w / b.w;
     _bg->scaleY *= h / b.h;
     engine::Rect now = _bg->getBounds(this);
-    _bg->x += (main->stageWidth - w) / 2 - now.x;
-    _bg->y += (main->stageHeight - h) / 2 - now.y;
+    _bg->x += (screen.stageWidth - w) / 2 - now.x;
+    _bg->y += (screen.stageHeight - h) / 2 - now.y;
 }
 
 bool Tutorial_pop::wasReadTutorial(const std::string& topic) const {
@@ -66,7 +66,7 @@ void Tutorial_pop::_call(const std::string& callFrame, std::function<void()> end
         return;
     }
     open();
-    if (main) main->addSE();
+    if (attached()) services().sound.addSE();
     sameFrameCnt = 0;
     canTapFlg = false;
     tutorialBox->gotoAndStop(callFrame);

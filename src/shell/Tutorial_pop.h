@@ -25,7 +25,7 @@ class Tutorial_pop : public Popup, public TutorialOverlay {
     explicit Tutorial_pop(const engine::ClipContent& layout);
 
     // TutorialOverlay
-    void _init(Main& main) override;
+    void _init(Services& services) override;
     bool wasReadTutorial(const std::string& topic) const override;
     void _call(const std::string& callFrame, std::function<void()> endFunc) override;
     engine::DisplayPtr view() override { return self(); }
@@ -33,7 +33,6 @@ class Tutorial_pop : public Popup, public TutorialOverlay {
 
     std::shared_ptr<engine::Clip> tutorialBox;
     engine::DisplayPtr _bg;  // the backdrop: takes every tap, over the stage and both bands
-    Main* main = nullptr;
     engine::KeyValueRecord* so = nullptr;
     std::string PLAY_FRAME;
     std::function<void()> finishFunction;

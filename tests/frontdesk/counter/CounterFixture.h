@@ -114,7 +114,7 @@ class CounterTest : public ::testing::Test, public CustomerHost {
         hole->setSkin(1);
         ServiceOwner owner;
         owner.state = &game->state;
-        owner.main = &game->main;
+        owner.services = &game->main.services();
         owner.boostLv = [this] { return boost; };
         owner.service_end = [this](std::shared_ptr<Customer> tg, int index, int response) {
             ends.push_back({tg, index, response});

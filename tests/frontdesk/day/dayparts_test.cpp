@@ -86,7 +86,7 @@ class DayPartHooks : public ::testing::Test {
         game->state.orderList = {{3, 4}, {7, 2}};
         f = h.main().library().createAs<FrontScene>("FrontScene");
         ASSERT_TRUE(f);
-        f->_init(game->state, h.main(), {});
+        f->_init(game->state, h.main().services(), {});
         game->addChild(f);
     }
 
@@ -205,7 +205,7 @@ TEST_F(DayPartHooks, NoHookAfterTheSceneIsTornDownOrDestroyed) {
     f.reset();
     log.clear();
     f = h.main().library().createAs<FrontScene>("FrontScene");
-    f->_init(game->state, h.main(), {});
+    f->_init(game->state, h.main().services(), {});
     game->addChild(f);
     join("b");
     f->_start(engine::Value());

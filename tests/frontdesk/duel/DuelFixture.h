@@ -72,7 +72,7 @@ class DuelTest : public ::testing::Test {
             EXPECT_LE(v, highest);
             return v;
         });
-        pop->_init(call, m.services(), m.edgeShift());
+        pop->_init(call, m.services(), m.services().edgeShift());
     }
 
     void TearDown() override {

@@ -31,7 +31,7 @@ class TallDuelTest : public DuelTest {
 };
 
 TEST_F(TallDuelTest, TheBetButtonsGoDownByHalfTheExtraHeight) {
-    double extra = h->main().edgeShift();
+    double extra = h->main().services().edgeShift();
     ASSERT_GT(extra, 0);
     engine::ClipPtr rest = h->main().library().create("HighLow_pop");  // as the layout puts them
     for (const char* name : {"high_btn", "low_btn", "keikokuMC", "btnBg"})

@@ -85,7 +85,7 @@ class AdvertTest : public ::testing::Test {
         game->officeScene->addChild(stock);
         AdvertOwner owner;
         owner.state = &game->state;
-        owner.main = &game->main;
+        owner.services = &game->main.services();
         owner.payMoney = [this](double price) { game->officeScene->payMoney(price); };
         owner.check_tutorial = [this](const std::string& t, std::function<void()>) {
             office.topics.push_back(t);

@@ -335,7 +335,7 @@ class FakeTutorial : public OfficeTutorial {
     engine::DisplayPtr box = std::make_shared<engine::Container>();
     bool wired = false;
 
-    void _init(Main&) override {
+    void _init(Services&) override {
         wired = true;
         read.insert("stock");
     }

@@ -46,7 +46,7 @@ TEST(GameScenePlay, FromTheTitleIntoTheOfficeAndBackWithTheSavedState) {
     EXPECT_LT(g.getChildIndex(g.officeScene.get()), g.getChildIndex(g.setting_pop.get()));
     EXPECT_LT(g.getChildIndex(g.setting_pop.get()), g.getChildIndex(g.fadeoutMC.get()));
     EXPECT_FALSE(g.fadeoutMC->visible);
-    EXPECT_EQ(g.setting_pop->gameScene, &g);
+    EXPECT_EQ(g.setting_pop->state(), &g.state);
     EXPECT_EQ(g.officeScene->state, &g.state);
 
     g.state.setMoney(12345);

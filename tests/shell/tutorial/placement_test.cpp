@@ -63,7 +63,7 @@ class DuelPage : public DuelTest, public ::testing::WithParamInterface<int> {
 TEST_P(DuelPage, TheSeekersCardTopicLiesClearOfTheSeekersCard) {
     auto pop2 = h->main().library().createAs<Tutorial_pop>("Tutorial_pop");
     ASSERT_TRUE(pop2);
-    pop2->_init(h->main());
+    pop2->_init(h->main().services());
     h->stage->addChild(pop2);  // above the duel, as the front desk raises it
     call.battleRead = false;
     open({12, 13, 2});
