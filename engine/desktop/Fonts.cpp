@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 
@@ -51,6 +52,13 @@ std::string askFontconfig() {
     return out.substr(nl + 1);
 }
 
+// Light hinting everywhere but plain 24 px text, which has always been drawn with FreeType's
+// normal hinting (the face the library opens the file with kept it): the screens' texts keep
+// their pixels and their measured widths.
+int hintingFor(int pixelSize, bool bold, int outline) {
+    return pixelSize == 24 && !bold && outline == 0 ? TTF_HINTING_NORMAL : TTF_HINTING_LIGHT;
+}
+
 }  // namespace
 
 std::string locateGameFont(std::string* error) {
@@ -80,13 +88,18 @@ bool initRenderLibraries(std::string* error) {
 FontLibrary::FontLibrary(std::string path) : path_(std::move(path)) {
     std::string err;
     if (!initRenderLibraries(&err)) throw FontError(err);
-    TTF_Font* probe = TTF_OpenFontIndex(path_.c_str(), 24, 0);
-    if (!probe) throw FontError("cannot open font " + path_ + ": " + TTF_GetError());
-    faces_[{24, false, 0}] = probe;
+    face(24, false);  // the file is opened here, so that a bad one is told at once
 }
 
 FontLibrary::~FontLibrary() {
-    for (auto& [key, f] : faces_) TTF_CloseFont(f);
+    for (Face& f : faces_)
+        if (f.font) TTF_CloseFont(f.font);
+}
+
+TTF_Font* FontLibrary::open(int pixelSize) {
+    TTF_Font* f = TTF_OpenFontIndex(path_.c_str(), pixelSize, 0);
+    if (!f) throw FontError("cannot open font " + path_ + ": " + TTF_GetError());
+    return f;
 }
 
 FontLibrary& FontLibrary::shared() {
@@ -102,16 +115,31 @@ FontLibrary& FontLibrary::shared() {
 
 TTF_Font* FontLibrary::face(int pixelSize, bool bold, int outline) {
     pixelSize = std::clamp(pixelSize, 1, 1000);
-    auto key = std::make_tuple(pixelSize, bold, outline);
-    auto it = faces_.find(key);
-    if (it != faces_.end()) return it->second;
-    TTF_Font* f = TTF_OpenFontIndex(path_.c_str(), pixelSize, 0);
-    if (!f) throw FontError("cannot open font " + path_ + ": " + TTF_GetError());
-    TTF_SetFontStyle(f, bold ? TTF_STYLE_BOLD : TTF_STYLE_NORMAL);
-    if (outline > 0) TTF_SetFontOutline(f, outline);
-    TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
-    faces_[key] = f;
-    return f;
+    outline = std::max(0, outline);
+    Face& f = faces_[(bold ? 1 : 0) + (outline > 0 ? 2 : 0)];
+    if (!f.font) {
+        f.font = open(pixelSize);
+        f.size = pixelSize;
+        TTF_SetFontStyle(f.font, bold ? TTF_STYLE_BOLD : TTF_STYLE_NORMAL);
+    }
+    // Each change drops the glyphs the face keeps, so only a change is made.
+    if (f.size != pixelSize) {
+        if (TTF_SetFontSize(f.font, pixelSize) != 0)
+            throw FontError("cannot size font " + path_ + ": " + TTF_GetError());
+        f.size = pixelSize;
+    }
+    if (f.outline != outline) {
+        TTF_SetFontOutline(f.font, outline);
+        f.outline = outline;
+    }
+    int hinting = hintingFor(pixelSize, bold, outline);
+    if (TTF_GetFontHinting(f.font) != hinting) TTF_SetFontHinting(f.font, hinting);
+    return f.font;
+}
+
+int FontLibrary::openFaces() const {
+    return static_cast<int>(std::count_if(std::begin(faces_), std::end(faces_),
+                                          [](const Face& f) { return f.font != nullptr; }));
 }
 
 double FontTextMetrics::advance(std::string_view utf8, double size, bool bold) const {

@@ -21,7 +21,9 @@ struct FontError : std::runtime_error {
 // reason in *error, when neither has it.
 std::string locateGameFont(std::string* error = nullptr);
 
-// Opened faces of one font file, by pixel size, boldness and outline width.
+// One open face of a font file per style (regular, bold, and each of them outlined), set to
+// the pixel size and outline width asked for at each use. A face per size would hold half a
+// megabyte each and pay the hinter's first look at the font again for every size.
 class FontLibrary {
   public:
     // Throws FontError naming the file when it cannot be opened.
@@ -33,12 +35,21 @@ class FontLibrary {
     // The process-wide library of the game's font; throws FontError when it is missing.
     static FontLibrary& shared();
 
+    // The style's face at that size (outline: its width in pixels, 0 for none). It stays at
+    // that size until the next call for the same style; other styles are other faces.
     TTF_Font* face(int pixelSize, bool bold, int outline = 0);
     const std::string& path() const { return path_; }
+    // Faces opened so far: one per style used.
+    int openFaces() const;
 
   private:
+    struct Face {
+        TTF_Font* font = nullptr;
+        int size = 0, outline = 0;
+    };
+    TTF_Font* open(int pixelSize);
     std::string path_;
-    std::map<std::tuple<int, bool, int>, TTF_Font*> faces_;
+    Face faces_[4];  // regular, bold, outlined regular, outlined bold
 };
 
 // Text metrics from the real font.

@@ -390,8 +390,8 @@ struct Renderer::Impl {
                 for (const LaidOutPiece& p : line.pieces) {
                     if (p.text.empty()) continue;
                     int px = std::max(1, static_cast<int>(std::lround(p.format.size * rs)));
-                    TTF_Font* face = fonts->face(px, p.format.bold);
-                    int y = static_cast<int>(std::lround(top)) + lineAscent - TTF_FontAscent(face);
+                    int y = static_cast<int>(std::lround(top)) + lineAscent -
+                            TTF_FontAscent(fonts->face(px, p.format.bold));
                     int x = static_cast<int>(std::lround((p.x - area.x) * rs));
                     if ((p.format.outlineColor >> 24) && p.format.outlineWidth > 0) {
                         int o =
@@ -404,8 +404,9 @@ struct Renderer::Impl {
                             SDL_FreeSurface(s);
                         }
                     }
-                    SDL_Surface* s = TTF_RenderUTF8_Blended(face, p.text.c_str(),
-                                                            sdlColor(p.format.color, true));
+                    SDL_Surface* s =
+                        TTF_RenderUTF8_Blended(fonts->face(px, p.format.bold), p.text.c_str(),
+                                               sdlColor(p.format.color, true));
                     if (s) {
                         blendOver(canvas, s, x, y);
                         SDL_FreeSurface(s);

@@ -1,5 +1,8 @@
 #include <SDL_image.h>
+#include <SDL_ttf.h>
 #include <gtest/gtest.h>
+
+#include <vector>
 
 #include "engine/desktop/Fonts.h"
 #include "engine/display/PictureLibrary.h"
@@ -87,4 +90,59 @@ TEST(Fonts, TheGameFontIsFoundAndMeasures) {
     EXPECT_GT(m.advance("职业", 24, false), one);
     EXPECT_GT(m.advance("职", 48, false), one * 1.8);
     EXPECT_GT(m.lineHeight(24), 24);
+}
+
+namespace {
+
+// The text's pixels as the face draws it now.
+std::vector<uint8_t> drawn(TTF_Font* face, const char* text) {
+    SDL_Surface* s = TTF_RenderUTF8_Blended(face, text, SDL_Color{255, 255, 255, 255});
+    if (!s) return {};
+    std::vector<uint8_t> out;
+    out.push_back(static_cast<uint8_t>(s->w));
+    out.push_back(static_cast<uint8_t>(s->h));
+    for (int y = 0; y < s->h; ++y) {
+        const auto* row = static_cast<const uint8_t*>(s->pixels) + y * s->pitch;
+        out.insert(out.end(), row, row + s->w * 4);
+    }
+    SDL_FreeSurface(s);
+    return out;
+}
+
+}  // namespace
+
+// A style's one face, resized and re-outlined from use to use, draws every size as a face
+// opened at that size does, whatever it drew before; a session of sizes opens four at most.
+TEST(Fonts, OneFacePerStyleDrawsEverySizeAsAFreshFace) {
+    std::string err;
+    std::string path = locateGameFont(&err);
+    ASSERT_FALSE(path.empty()) << err;
+    FontLibrary used(path);
+    for (int px = 8; px <= 80; px += 3) {
+        used.face(px, false);
+        used.face(px, true);
+        used.face(px, false, px / 10 + 1);
+        used.face(px, true, px / 10 + 1);
+    }
+    EXPECT_EQ(used.openFaces(), 4);
+    struct Case {
+        int px;
+        bool bold;
+        int outline;
+    };
+    const Case cases[] = {{24, false, 0}, {30, false, 0}, {30, true, 0}, {68, true, 4},
+                          {12, false, 1}, {24, true, 0},  {26, false, 3}};
+    for (const Case& c : cases) {
+        // Opened at the size, as a face per size was; plain 24 px keeps the normal hinting.
+        TTF_Font* fresh = TTF_OpenFontIndex(path.c_str(), c.px, 0);
+        ASSERT_NE(fresh, nullptr);
+        TTF_SetFontStyle(fresh, c.bold ? TTF_STYLE_BOLD : TTF_STYLE_NORMAL);
+        TTF_SetFontOutline(fresh, c.outline);
+        if (c.px != 24 || c.bold || c.outline) TTF_SetFontHinting(fresh, TTF_HINTING_LIGHT);
+        std::vector<uint8_t> want = drawn(fresh, "职业介绍所 Ag");
+        TTF_CloseFont(fresh);
+        std::vector<uint8_t> got = drawn(used.face(c.px, c.bold, c.outline), "职业介绍所 Ag");
+        ASSERT_FALSE(want.empty());
+        EXPECT_TRUE(want == got) << c.px << " px, bold " << c.bold << ", outline " << c.outline;
+    }
 }
