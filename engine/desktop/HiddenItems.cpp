@@ -6,6 +6,8 @@
 #include <optional>
 #include <vector>
 
+#include "engine/desktop/ShapeMesh.h"
+
 namespace engine {
 
 namespace {
@@ -101,19 +103,54 @@ Rect onOutput(const DrawItem& item, const Rect& a, const Viewport& vp) {
     return {l, t, r - l, b - t};
 }
 
-// The area an opaque item paints solid, in its own space, or none.
-std::optional<Rect> solidArea(const DrawItem& item, const OpaquePicture& opaquePicture) {
-    if (item.projected || !upright(item) || item.alpha < 1) return std::nullopt;
-    if (item.kind == DrawItem::Kind::Picture) {
-        if (!opaquePicture || !opaquePicture(item)) return std::nullopt;
-        const Picture& p = *item.bitmap->picture;
-        return Rect{0, 0, p.width, p.height};
+// A rectangle of the item's own space that it paints solid; `margin` output pixels of it
+// are not vouched for (the fill's outline there is a chord that whole-pixel corners move).
+struct Solid {
+    Rect area;
+    int margin = 0;
+};
+
+// The solid parts of a shape item with an opaque fill: a rectangle's box; a rounded
+// rectangle's box less its corners, as two bands whose sides lie on its straight edges; the
+// rectangle within an ellipse's outline of chords.
+void solidParts(const Shape::Item& it, std::vector<Solid>& out) {
+    const Rect& b = it.box;
+    if ((it.fill >> 24) != 255 || b.empty()) return;
+    switch (it.kind) {
+        case Shape::Kind::Rect:
+            out.push_back({b});
+            break;
+        case Shape::Kind::RoundRect: {
+            double r = std::clamp(it.radius, 0.0, std::min(b.w, b.h) / 2);
+            for (Rect band :
+                 {Rect{b.x + r, b.y, b.w - 2 * r, b.h}, Rect{b.x, b.y + r, b.w, b.h - 2 * r}})
+                if (!band.empty()) out.push_back({band});
+            break;
+        }
+        case Shape::Kind::Ellipse: {
+            // Its n chords hold an ellipse cos(pi / n) of its size.
+            double k = std::cos(M_PI / ellipseChords(b)) / std::sqrt(2.0);
+            double hw = b.w / 2 * k, hh = b.h / 2 * k;
+            out.push_back({{b.x + b.w / 2 - hw, b.y + b.h / 2 - hh, 2 * hw, 2 * hh}, 2});
+            break;
+        }
+        case Shape::Kind::Polygon:
+            break;
     }
-    if (item.kind != DrawItem::Kind::Shape || item.shape->items.size() != 1) return std::nullopt;
-    const Shape::Item& it = item.shape->items.front();
-    if (it.kind != Shape::Kind::Rect || (it.fill >> 24) != 255 || it.box.empty())
-        return std::nullopt;
-    return it.box;
+}
+
+// The areas an opaque item paints solid, in its own space.
+void solidAreas(const DrawItem& item, const OpaquePicture& opaquePicture, std::vector<Solid>& out) {
+    out.clear();
+    if (item.projected || !upright(item) || item.alpha < 1) return;
+    if (item.kind == DrawItem::Kind::Picture) {
+        if (!opaquePicture || !opaquePicture(item)) return;
+        const Picture& p = *item.bitmap->picture;
+        out.push_back({{0, 0, p.width, p.height}});
+        return;
+    }
+    if (item.kind != DrawItem::Kind::Shape) return;
+    for (const Shape::Item& it : item.shape->items) solidParts(it, out);
 }
 
 }  // namespace
@@ -123,6 +160,7 @@ void skipHidden(DrawList& list, const Viewport& vp, const OpaquePicture& opaqueP
     // The few largest solid boxes drawn after the item being judged.
     constexpr size_t kMostCovers = 8;
     std::vector<PixelBox> covers;
+    std::vector<Solid> solids;
     auto area = [](const PixelBox& b) { return double(b.x1 - b.x0) * (b.y1 - b.y0); };
     for (auto it = list.items.rbegin(); it != list.items.rend(); ++it) {
         DrawItem& item = *it;
@@ -148,16 +186,21 @@ void skipHidden(DrawList& list, const Viewport& vp, const OpaquePicture& opaqueP
             ++list.skipped.covered;
             continue;
         }
-        std::optional<Rect> solid = solidArea(item, opaquePicture);
-        if (!solid) continue;
-        PixelBox box = inner(onOutput(item, *solid, vp)).intersected(clip);
-        if (box.empty()) continue;
-        if (covers.size() < kMostCovers) {
-            covers.push_back(box);
-        } else {
-            auto smallest = std::min_element(covers.begin(), covers.end(),
-                                             [&](auto& a, auto& b) { return area(a) < area(b); });
-            if (area(*smallest) < area(box)) *smallest = box;
+        solidAreas(item, opaquePicture, solids);
+        for (const Solid& solid : solids) {
+            PixelBox box = inner(onOutput(item, solid.area, vp));
+            box = PixelBox{box.x0 + solid.margin, box.y0 + solid.margin, box.x1 - solid.margin,
+                           box.y1 - solid.margin}
+                      .intersected(clip);
+            if (box.empty()) continue;
+            if (covers.size() < kMostCovers) {
+                covers.push_back(box);
+            } else {
+                auto smallest =
+                    std::min_element(covers.begin(), covers.end(),
+                                     [&](auto& a, auto& b) { return area(a) < area(b); });
+                if (area(*smallest) < area(box)) *smallest = box;
+            }
         }
     }
 }

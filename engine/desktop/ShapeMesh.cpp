@@ -76,6 +76,10 @@ void dropRepeats(std::vector<Point>& pts) {
 
 }  // namespace
 
+int ellipseChords(const Rect& box) {
+    return std::clamp(int(std::max(box.w, box.h) / 3), 24, 96);
+}
+
 std::vector<Point> shapeOutline(const Shape::Item& it) {
     const Rect& b = it.box;
     std::vector<Point> out;
@@ -98,8 +102,7 @@ std::vector<Point> shapeOutline(const Shape::Item& it) {
             break;
         }
         case Shape::Kind::Ellipse: {
-            int steps = std::clamp(int(std::max(b.w, b.h) / 3), 24, 96);
-            arc(out, b.x + b.w / 2, b.y + b.h / 2, b.w / 2, b.h / 2, 0, 2 * M_PI, steps);
+            arc(out, b.x + b.w / 2, b.y + b.h / 2, b.w / 2, b.h / 2, 0, 2 * M_PI, ellipseChords(b));
             out.pop_back();  // the last point repeats the first
             break;
         }

@@ -13,6 +13,8 @@ struct ShapeMesh {
     Color color = 0;
 };
 
+// How many chords an ellipse of that box is drawn with.
+int ellipseChords(const Rect& box);
 // The closed outline of a shape item (rectangles and polygons as given, curves as segments).
 std::vector<Point> shapeOutline(const Shape::Item& item);
 // Fill first, then stroke (a band of strokeWidth centred on the outline, mitred corners).

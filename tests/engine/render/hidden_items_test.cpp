@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "engine/desktop/DrawList.h"
 #include "engine/desktop/HiddenItems.h"
 #include "engine/desktop/Offscreen.h"
@@ -186,4 +188,91 @@ TEST(HiddenItems, TheRendererSkipsUnderAnOpaquePictureWithTheSamePixels) {
     EXPECT_EQ(r.renderer().lastFrame().skipped.covered, 5);
     EXPECT_EQ(r.renderer().lastFrame().drawn, 4);
     EXPECT_EQ(r.pixels().argb, first.argb);
+}
+
+// A shape covers with what its opaque items paint solid: a rounded rectangle but its corners,
+// the rectangle within an ellipse. Nothing see-through covers, however little.
+TEST(HiddenItems, ShapesCoverWithWhatTheyPaintSolid) {
+    Shape rounded, ellipse, twoItems, nearlyOpaque, outline;
+    rounded.addRoundRect({10, 10, 200, 100}, 20, 0xFF102030);
+    ellipse.addEllipse({100, 100, 200, 100}, 0xFFE0E0E0);
+    twoItems.addRect({0, 0, 300, 300}, 0x80FFFFFF);
+    twoItems.addRect({50, 50, 100, 100}, 0xFF00FF00);
+    nearlyOpaque.addRoundRect({10, 10, 200, 100}, 20, 0xFE102030);
+    outline.addRoundRect({10, 10, 200, 100}, 20, 0, 0xFF000000, 4);
+    struct Case {
+        const char* what;
+        const Shape* cover;
+        double coverAlpha;
+        Rect under;
+        bool hidden;
+    } cases[] = {
+        {"the upright band of a rounded rectangle", &rounded, 1, {40, 11, 100, 98}, true},
+        {"its level band", &rounded, 1, {11, 40, 198, 40}, true},
+        {"one of its corners", &rounded, 1, {12, 12, 20, 20}, false},
+        {"the middle of an ellipse", &ellipse, 1, {135, 120, 130, 60}, true},
+        {"the edge of an ellipse", &ellipse, 1, {110, 130, 40, 40}, false},
+        {"the opaque one of two items", &twoItems, 1, {60, 60, 50, 50}, true},
+        {"a fill short of opaque", &nearlyOpaque, 1, {40, 40, 50, 50}, false},
+        {"a faded cover", &ellipse, 0.99, {180, 140, 20, 20}, false},
+        {"an outline only", &outline, 1, {40, 40, 50, 50}, false},
+    };
+    for (const Case& c : cases) {
+        auto stage = std::make_shared<Stage>();
+        auto under = rect(c.under, 0xFF00FF00);
+        auto cover = std::make_shared<Shape>();
+        cover->items = c.cover->items;
+        cover->alpha = c.coverAlpha;
+        stage->addChild(under);
+        stage->addChild(cover);
+        DrawList l = buildDrawList(*stage);
+        skipHidden(l, Viewport::fit(640, 960), nullptr);
+        EXPECT_EQ(hidden(l, under.get()), c.hidden) << c.what;
+    }
+}
+
+// Skipped under shapes, nothing changes a pixel: many small items strewn along the edges of
+// rounded rectangles and ellipses on fractional pixels, at three output sizes, drawn with the
+// skipping and without it.
+TEST(HiddenItems, SkippingUnderShapesChangesNoPixel) {
+    std::mt19937 rng(11);
+    auto real = [&](double lo, double hi) { return lo + (hi - lo) * (rng() % 10000) / 10000.0; };
+    for (auto [w, h] : {std::pair{640, 960}, {640, 1136}, {1280, 1920}}) {
+        auto stage = std::make_shared<Stage>();
+        stage->addChild(rect({0, 0, 640, 960}, 0xFF14213D));
+        std::vector<std::shared_ptr<Shape>> covers;
+        for (int i = 0; i < 6; ++i) {
+            auto s = std::make_shared<Shape>();
+            Rect box{real(0, 400), real(0, 800), real(40, 240), real(30, 160)};
+            if (i % 2)
+                s->addEllipse(box, 0xFF000000 | rng());
+            else
+                s->addRoundRect(box, real(0, 40), 0xFF000000 | rng(), 0x80FFFFFF, 3);
+            s->x = real(-0.5, 0.5);
+            s->scaleX = real(0.9, 1.1);
+            covers.push_back(s);
+        }
+        for (const auto& cover : covers) {
+            Rect b = cover->contentBounds();
+            for (int i = 0; i < 30; ++i) {
+                double x = real(b.x - 10, b.right()), y = real(b.y - 10, b.bottom());
+                auto s = std::make_shared<Shape>();
+                s->addRect({x, y, real(1, 30), real(1, 30)}, i % 3 ? 0xFF00FF00 : 0x8000FFFF);
+                stage->addChild(s);
+            }
+            stage->addChild(cover);
+        }
+        OffscreenRenderer skipping(w, h), all(w, h);
+        skipping.render(*stage);
+        SDL_Renderer* sdl = all.renderer().sdl();
+        SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
+        SDL_RenderClear(sdl);
+        all.renderer().draw(buildDrawList(*stage), all.viewport());
+        SDL_RenderFlush(sdl);
+        EXPECT_GT(skipping.renderer().lastFrame().skipped.covered, 20) << w << "x" << h;
+        std::vector<uint32_t> a = skipping.pixels().argb, b = all.pixels().argb;
+        long differing = 0;
+        for (size_t i = 0; i < a.size(); ++i) differing += a[i] != b[i];
+        EXPECT_EQ(differing, 0) << w << "x" << h;
+    }
 }
