@@ -15,6 +15,7 @@
 #include "engine/platform/LocalNotifications.h"
 #include "engine/web/ShareDialog.h"
 #include "src/ads/AppServer.h"
+#include "src/common/ShareDialogLook.h"
 #include "src/shell/GameApp.h"
 
 namespace {
@@ -44,8 +45,8 @@ class VelmoraGame : public Game {
         else
             platform.notifications = std::make_unique<engine::DesktopLocalNotifications>();
         // Our own share dialog, in the window and in headless runs alike.
-        platform.shareSheets =
-            std::make_unique<engine::ShareDialogService>(stage, engine::copyToClipboard);
+        platform.shareSheets = std::make_unique<engine::ShareDialogService>(
+            stage, engine::copyToClipboard, shareDialogLook());
 
         std::optional<std::string> flag;
         if (!options_.appserver.empty()) flag = options_.appserver;

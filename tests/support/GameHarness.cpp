@@ -11,6 +11,7 @@
 
 #include "engine/platform/JsonFileStore.h"
 #include "engine/platform/Log.h"
+#include "src/common/ShareDialogLook.h"
 #include "src/shell/GameScene.h"
 
 namespace {
@@ -63,11 +64,13 @@ GameHarness::GameHarness(Setup setup) {
 
     stage = std::make_shared<engine::Stage>();
     if (setup.shareDialog) {
-        platform.shareSheets =
-            std::make_unique<engine::ShareDialogService>(*stage, [this](const std::string& t) {
+        platform.shareSheets = std::make_unique<engine::ShareDialogService>(
+            *stage,
+            [this](const std::string& t) {
                 clipboard.push_back(t);
                 return true;
-            });
+            },
+            shareDialogLook());
     } else {
         auto sh = std::make_unique<engine::RecordingShareSheetService>();
         shareSheets = sh.get();

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "engine/web/ShareDialog.h"
 #include "src/ads/Appjisha.h"
 #include "src/common/Ad.h"
 #include "src/frontdesk/ResultAnimation.h"
@@ -148,4 +149,35 @@ TEST(AdScreens, AResumeLeavesTheBannersUnderAnOpenOverlayAndALongAbsenceClosesIt
     EXPECT_EQ(s.main().ad_appJisha->x, -3000);
     EXPECT_FALSE(s.main().ad_appJisha->adZengamen->webView->shown());
     EXPECT_EQ(s.main().ad_appJisha->adZengamen->StartFlg, 0);
+}
+
+TEST(AdScreens, WhileTheShareDialogShowsNoBannerTakesATouchInTheBands) {
+    GameHarness::Setup setup = finishedTutorial();
+    setup.screenHeight = 1136;
+    setup.shareDialog = true;
+    Served s(setup);
+    ASSERT_NE(s.game, nullptr);
+    Ad& footer = *s.main().ad_fotter;
+    ASSERT_TRUE(s.settle([&] { return footer.compFlg == 1; }));
+    ASSERT_TRUE(footer.webView->shown());
+    ASSERT_EQ(footer.webView->viewport().y, 948) << "the strip reaches into the lower band";
+
+    auto sheet =
+        std::dynamic_pointer_cast<engine::ShareDialog>(s.h->platform.shareSheets->make("twitter"));
+    sheet->setMessage("本日的利益6万円成功了！ - Velmora\n");
+    ASSERT_TRUE(sheet->launch());
+    s.h->step();
+    s.h->shot("29-share-dialog-1136.png");
+    // The lower band, the strip's part on the stage, the upper band.
+    for (engine::Point p : {engine::Point{320, 1030}, engine::Point{320, 955},
+                            engine::Point{320, -80}, engine::Point{20, 1040}})
+        s.h->tap(p);
+    EXPECT_TRUE(s.h->browser->opened.empty());
+    EXPECT_TRUE(sheet->shown()) << "a tap beside the buttons does not close it";
+
+    engine::Rect cancel = sheet->cancelButton()->getBounds(nullptr);
+    s.h->tap(engine::Point{cancel.x + cancel.w / 2, cancel.y + cancel.h / 2});
+    EXPECT_FALSE(sheet->shown());
+    s.h->tap(engine::Point{320, 1030});
+    EXPECT_EQ(s.h->browser->opened.size(), 1u) << "closed, the banner takes the tap again";
 }
