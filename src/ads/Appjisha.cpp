@@ -7,11 +7,12 @@ namespace {
 
 constexpr double kOff = -3000;
 
+// Under what the layout placed in the holder (the header's title).
 void putPicture(const std::shared_ptr<engine::DisplayObject>& into, engine::PicturePtr pic) {
     auto* c = dynamic_cast<engine::Container*>(into.get());
     if (!c || !pic) return;
     auto bmp = std::make_shared<engine::Bitmap>(std::move(pic));
-    c->addChild(bmp);
+    c->addChildAt(bmp, 0);
 }
 
 }  // namespace

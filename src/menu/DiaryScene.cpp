@@ -117,6 +117,7 @@ void DiaryScene::buildPages() {
         ListBase& page = *pages[static_cast<size_t>(i)];
         // 0 front cover, odd blank facing pages, even data pages 2k, 21 back cover.
         bool data = i > 0 && i < BOOK_PAGES - 1 && i % 2 == 0;
+        page.showCoverTitle(i == 0);
         if (!data) {
             page.setHyoshi();
             page.setBg(bitmaps.getListImg(i == 0 ? 0 : i == BOOK_PAGES - 1 ? 99 : 98));

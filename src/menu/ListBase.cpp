@@ -27,6 +27,7 @@ int statusNumber(const std::vector<std::string>& fields, size_t i) {
 
 ListBase::ListBase(const engine::ClipContent& layout) : Clip(layout) {
     _bg = findAs<engine::Clip>("_bg");
+    cover_txt = findAs<engine::TextField>("cover_txt");
     for (int i = 1; i <= SLOTS; ++i) {
         Slot& s = slots[static_cast<size_t>(i - 1)];
         std::string n = std::to_string(i);
@@ -52,6 +53,10 @@ void ListBase::setBg(engine::PicturePtr picture) {
 
 void ListBase::setHyoshi() {
     for (int i = 1; i <= SLOTS; ++i) _reset(i);
+}
+
+void ListBase::showCoverTitle(bool on) {
+    if (cover_txt) cover_txt->visible = on;
 }
 
 ListBase::Slot* ListBase::slot(int i) {

@@ -22,6 +22,8 @@ class ListBase : public engine::Clip {
     void setBg(engine::PicturePtr picture);
     // Covers and blank facing pages: all four slots empty.
     void setHyoshi();
+    // The front cover's title (cover_txt), hidden on every other page.
+    void showCoverTitle(bool on);
     // Fills slot (1..4) with the seeker of that table number.
     void _setData(int slot, int seeker);
     void _reset(int slot);
@@ -34,6 +36,7 @@ class ListBase : public engine::Clip {
         engine::BitmapPtr photo, icon;
     };
     std::shared_ptr<engine::Clip> _bg;
+    std::shared_ptr<engine::TextField> cover_txt;
     engine::BitmapPtr bgBitmap;
     std::array<Slot, SLOTS> slots;
 

@@ -10,6 +10,7 @@
 #include "src/menu/SettingPanel.h"
 #include "src/shell/GameScene.h"
 #include "src/shell/Main.h"
+#include "support/FinishedTutorial.h"
 #include "support/GameHarness.h"
 
 // The game entered into the office from a record with the tutorial read, and the way to the
@@ -33,7 +34,8 @@ struct MenuGame {
         return s;
     }
 
-    explicit MenuGame(engine::ValueRecord extra = {}) : h(setup(std::move(extra))) {
+    explicit MenuGame(engine::ValueRecord extra = {}, int screenHeight = 960)
+        : h(onScreen(setup(std::move(extra)), screenHeight)) {
         game = h.enterGame();
         EXPECT_TRUE(game);
     }

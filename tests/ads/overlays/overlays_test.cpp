@@ -204,3 +204,28 @@ TEST(OwnAppList, TheFrontDesksButtonOpensItOverTheDayAndItsCloseResumesTheBanner
     EXPECT_TRUE(footer.webView->shown());
     EXPECT_TRUE(icon.webView->shown());
 }
+
+// The list's header says what the list is, and its words go where the header goes: into the
+// band of a tall screen.
+class OwnAppsHeader : public ::testing::TestWithParam<int> {};
+
+TEST_P(OwnAppsHeader, TheHeaderCarriesItsTitleOnANormalAndATallScreen) {
+    Served s([](LocalAppServer& srv) { srv.setStatus(LocalAppServer::kFullScreen, 404); },
+             onScreen(finishedTutorial(), GetParam()));
+    GameScene* game = s.h->enterGame();
+    ASSERT_NE(game, nullptr);
+    ASSERT_NE(openDay(*s.h, *game, kTwoOrders), nullptr);
+    ASSERT_TRUE(s.h->tap("main.GameScene.frontScene.jisha_btn"));
+    ASSERT_TRUE(s.settle([&] { return s.apps().stat == 2; }));
+    s.h->shot("ownapps_640x" + std::to_string(GetParam()) + ".png");
+    auto header = s.apps().getChildByName("moji");
+    auto title = s.apps().findAs<engine::TextField>("moji._title");
+    ASSERT_TRUE(header && title) << "a title on the header";
+    EXPECT_TRUE(title->visible);
+    EXPECT_FALSE(title->text.empty());
+    engine::Rect h = header->getBounds(nullptr), t = title->getBounds(nullptr);
+    EXPECT_TRUE(t.y >= h.y && t.bottom() <= h.bottom())
+        << "title y " << t.y << ".." << t.bottom() << ", header y " << h.y << ".." << h.bottom();
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, OwnAppsHeader, ::testing::Values(960, 1136));

@@ -62,6 +62,7 @@ class CounterTest : public ::testing::Test, public CustomerHost {
 
     void SetUp() override {
         GameHarness::Setup s;
+        s.screenHeight = screenHeight;
         s.record["tutorialEndFlg"] = engine::Value(1);
         h = std::make_unique<GameHarness>(s);
         ASSERT_TRUE(h->waitLoaded());
@@ -193,6 +194,7 @@ class CounterTest : public ::testing::Test, public CustomerHost {
     void arrivePOLICE() override {}
     void anyFallen() override { drop->anyFallen(); }
 
+    int screenHeight = 960;  // set before SetUp for a taller screen
     std::unique_ptr<GameHarness> h;
     GameScene* game = nullptr;
     engine::ClipPtr floor, staff;
