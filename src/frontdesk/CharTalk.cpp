@@ -3,7 +3,6 @@
 #include "engine/display/Bitmap.h"
 #include "engine/platform/Log.h"
 #include "src/frontdesk/FacePicture.h"
-#include "src/frontdesk/Service_pop.h"
 #include "src/game/TalkBox.h"
 #include "src/shell/BitMapMasta.h"
 #include "src/shell/SymbolClasses.h"
@@ -26,9 +25,10 @@ CharTalk::CharTalk(const engine::ClipContent& layout) : Popup(layout) {
     });
 }
 
-void CharTalk::_init(Service_pop& service) {
-    service_ = &service;
-    attach(service.services());
+void CharTalk::_init(Services& services, TalkOwner owner) {
+    owner_ = std::move(owner);
+    owned_ = true;
+    attach(services);
     subscriptions().listen(self(), engine::EventType::Release,
                            [this](engine::InputEvent& e) { tapped(e); });
     if (talkBox)
@@ -51,7 +51,7 @@ void CharTalk::_start(int tableNo) {
 }
 
 void CharTalk::tapped(const engine::InputEvent& e) {
-    if (!service_ || !visible) return;
+    if (!owned_ || !visible) return;
     if (talkBox && talkBox->tw_btn && talkBox->tw_btn->hitTestPoint(e.stagePoint)) return;
     if (currentFrame() != 1 || reverseFlg || isPlaying()) return;
     if (endFlg) {
@@ -67,7 +67,7 @@ void CharTalk::wishShown() {
     stop();
     talkBox->inputNameBox(services().tables.getNameMasta(startNo));
     talkBox->inputTalk(services().tables.getDesireJobType(startNo));
-    service_->call_InterFace();
+    if (owner_.wishShown) owner_.wishShown();
 }
 
 void CharTalk::_after(int kigyouNo) {
@@ -110,7 +110,7 @@ int CharTalk::replyFor(const SeekerFit& fit) {
 }
 
 int CharTalk::workOutReply() const {
-    return replyFor(service_->state().getFit(startNo, selectedKigyouNo));
+    return replyFor(owner_.state->getFit(startNo, selectedKigyouNo));
 }
 
 void CharTalk::showFace(int n) {
@@ -119,7 +119,7 @@ void CharTalk::showFace(int n) {
 
 void CharTalk::_end() {
     visible = false;
-    if (service_) service_->_end(response);
+    if (owned_ && owner_.talkEnd) owner_.talkEnd(response);
 }
 
 void CharTalk::_tw() {
@@ -131,5 +131,6 @@ void CharTalk::_remove() {
     poster_.release();
     subscriptions().reset();
     backId_ = 0;
-    service_ = nullptr;
+    owner_ = {};
+    owned_ = false;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "engine/anim/Scheduler.h"
@@ -8,8 +9,14 @@
 #include "src/game/GameState.h"
 #include "src/shell/BitMapMasta.h"
 
-class Service_pop;
 class TalkBox;
+
+// What the talk asks of the counter dialog that holds it.
+struct TalkOwner {
+    const GameState* state = nullptr;           // how the seeker fits the chosen company
+    std::function<void()> wishShown;            // the wish is said: the chooser opens
+    std::function<void(int response)> talkEnd;  // the talk is over with the seeker's reply
+};
 
 // The seeker's talk at the counter: a 10-frame timeline. On frame 1 the seeker says why they
 // came; a tap plays it to frame 10, where the wish is said and the chooser opens. After an
@@ -21,7 +28,7 @@ class CharTalk : public Popup {
 
     explicit CharTalk(const engine::ClipContent& layout);
 
-    void _init(Service_pop& service);
+    void _init(Services& services, TalkOwner owner);
     void _start(int tableNo);
     void _after(int kigyouNo);
     // Hides the talk and ends the service with the last reply worked out.
@@ -51,7 +58,8 @@ class CharTalk : public Popup {
     void showFace(int n);
     int workOutReply() const;
 
-    Service_pop* service_ = nullptr;
+    TalkOwner owner_;
+    bool owned_ = false;  // from _init until _remove
     BitMapMasta::PictureListPtr faces_;
     engine::FrameHandlerId backId_ = 0;
     SharePoster poster_;

@@ -27,7 +27,9 @@ void Service_pop::_init(ServiceOwner owner) {
     }
     attach(*owner_.services);
     if (kyujin_interface) kyujin_interface->_init(*this);
-    if (charTalk) charTalk->_init(*this);
+    if (charTalk)
+        charTalk->_init(services(), {owner_.state, [this] { call_InterFace(); },
+                                     [this](int response) { _end(response); }});
 }
 
 void Service_pop::_start(std::shared_ptr<Customer> customer) {
