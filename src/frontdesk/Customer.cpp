@@ -188,6 +188,11 @@ void Customer::makeLeg(engine::Point to, double wait) {
     walkTw->onComplete([this] { legEnded(); });
 }
 
+void Customer::walkRoute(const std::vector<Waypoint>& legs) {
+    visible = true;
+    for (const Waypoint& w : legs) setYoyaku(w);
+}
+
 void Customer::setYoyaku(const Waypoint& w) {
     _pauseFlg = false;
     if (!w) return;

@@ -46,7 +46,7 @@ CustomerLook customerLook(BitMapMasta& bitmaps, int skinNo);
 //
 // Made from the layout symbol "Customer" (a `_shadow` child):
 //     library.createWith<Customer>("Customer", host, services)
-class Customer : public engine::Clip {
+class Customer : public engine::Clip, public RouteWalker {
   public:
     enum class Muki { Forward, Back, Seated, Falling };
 
@@ -69,6 +69,8 @@ class Customer : public engine::Clip {
 
     // Adds a waypoint to the route: walks to it at once when no leg plays, else after the rest.
     void setYoyaku(const Waypoint& w);
+    // Shows the figure and books the legs in order.
+    void walkRoute(const std::vector<Waypoint>& legs) override;
     void yoyakuCancel() { mokutekichiYoyakuArray.clear(); }
 
     void _pause();

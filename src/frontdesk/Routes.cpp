@@ -3,8 +3,6 @@
 #include <cctype>
 #include <string>
 
-#include "src/frontdesk/Customer.h"
-
 namespace {
 
 bool holds(std::string_view name, std::string_view part) {
@@ -95,7 +93,6 @@ std::vector<Waypoint> Routes::root_search(const Waypoint& start, const Waypoint&
     return route;
 }
 
-void Routes::gotoMove(Customer& tg, const Waypoint& start, const Waypoint& goal) const {
-    tg.visible = true;
-    for (const Waypoint& w : root_search(start, goal)) tg.setYoyaku(w);
+void Routes::gotoMove(RouteWalker& tg, const Waypoint& start, const Waypoint& goal) const {
+    tg.walkRoute(root_search(start, goal));
 }

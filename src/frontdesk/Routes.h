@@ -5,11 +5,18 @@
 
 #include "engine/display/Container.h"
 
-class Customer;
-
 // A walking waypoint (a WaypointMC of the front-desk layout); only its position and instance
 // name count.
 using Waypoint = engine::DisplayPtr;
+
+// What walks a route (the walking figures): it shows itself and takes the legs in order.
+class RouteWalker {
+  public:
+    virtual void walkRoute(const std::vector<Waypoint>& legs) = 0;
+
+  protected:
+    ~RouteWalker() = default;
+};
 
 // Routes between the front-desk waypoints, found by instance name among the children of the
 // scene: floor_0 (the door), floor_1 and floor_2 (the floor), front_pt (before the counter),
@@ -43,8 +50,8 @@ class Routes {
     // waypoint of no class) to goal, the goal last. Missing waypoints are left out.
     std::vector<Waypoint> root_search(const Waypoint& start, const Waypoint& goal) const;
 
-    // Shows the figure and hands it the route from start to goal, leg by leg.
-    void gotoMove(Customer& tg, const Waypoint& start, const Waypoint& goal) const;
+    // Hands the walker the route from start to goal.
+    void gotoMove(RouteWalker& tg, const Waypoint& start, const Waypoint& goal) const;
 
   private:
     const engine::Container& scene_;
