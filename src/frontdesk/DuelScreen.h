@@ -1,15 +1,16 @@
 #pragma once
 
-class Tel_pop;
+class DuelCaller;
+struct Services;
 
 // What the phone dialog asks of the card duel it calls the seeker in to (`highlow_pop` in the
-// dialog's layout). The duel answers through Tel_pop::battleEndFadeOut when its closing talk
-// is tapped, with the dialog's after_win / after_win_standby or after_lose steps.
+// dialog's layout). The duel answers through DuelCaller::battleEndFadeOut when its closing
+// talk is tapped, with the call's after_win / after_win_standby or after_lose steps.
 class DuelScreen {
   public:
     virtual ~DuelScreen() = default;
-    // Once per front desk, with the dialog it reports to.
-    virtual void _init(Tel_pop& telPop) = 0;
+    // Once per front desk, with the call it reports to and the call's services.
+    virtual void _init(DuelCaller& telPop, Services& services) = 0;
     // Opens the duel at the seeker's opening talk (behind the black curtain).
     virtual void _start(int seeker) = 0;
     // Clears the last duel and deals new cards (the curtain has lifted or was skipped).

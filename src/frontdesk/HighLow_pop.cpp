@@ -6,7 +6,6 @@
 #include "engine/platform/Log.h"
 #include "src/frontdesk/DuelCaller.h"
 #include "src/frontdesk/FacePicture.h"
-#include "src/frontdesk/Tel_pop.h"
 #include "src/shell/MainSound.h"
 #include "src/shell/Services.h"
 #include "src/shell/SymbolClasses.h"
@@ -67,9 +66,8 @@ HighLow_pop::HighLow_pop(const engine::ClipContent& layout) : Popup(layout) {
 
 HighLow_pop::~HighLow_pop() = default;
 
-void HighLow_pop::_init(Tel_pop& telPop) {
-    const Services* services = telPop.owner().services;
-    _init(telPop, telPop.services(), services ? services->edgeShift() : 0);
+void HighLow_pop::_init(DuelCaller& telPop, Services& services) {
+    _init(telPop, services, services.edgeShift());
 }
 
 void HighLow_pop::_init(DuelCaller& telPop, Services& services, double edgeShift) {

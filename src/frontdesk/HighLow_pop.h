@@ -44,7 +44,7 @@ class HighLow_pop : public Popup, public DuelScreen {
     // --- called by the phone call ---
     // Wires the duel to the call: its services, the screen's edge shift, and the call as the
     // one it answers.
-    void _init(Tel_pop& telPop) override;
+    void _init(DuelCaller& telPop, Services& services) override;
     // edgeShift: half the extra height of a taller screen (HIGH, LOW and their backdrop go
     // down by it).
     void _init(DuelCaller& telPop, Services& services, double edgeShift);

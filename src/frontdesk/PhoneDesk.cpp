@@ -18,6 +18,7 @@ void PhoneDesk::wired(FrontScene& scene) {
         TelOwner owner;
         owner.state = scene.state;
         owner.services = scene.services;
+        owner.dayMusic = FrontScene::stageSoundNo;
         owner.getGumbleReward = [this](int k) { return getGumbleReward(k); };
         owner.onSuceedGumbling = [this](int k) { onSuceedGumbling(k); };
         owner.phone_end = [this] { phone_end(); };

@@ -11,6 +11,7 @@ struct Services;
 struct TelOwner {
     GameState* state = nullptr;
     Services* services = nullptr;
+    int dayMusic = 0;  // the music a won duel goes back to (the business day's)
     // The reward a won duel brings for a company, in yen (shown, credited and thanked for).
     std::function<int64_t(int company)> getGumbleReward;
     // The duel was won: the reward goes to the day's gamble reward.

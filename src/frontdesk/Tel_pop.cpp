@@ -6,7 +6,6 @@
 #include "engine/platform/Log.h"
 #include "src/common/MyUtil.h"
 #include "src/frontdesk/DuelScreen.h"
-#include "src/frontdesk/FrontScene.h"
 #include "src/frontdesk/KigyoTalkBox.h"
 #include "src/game/GameState.h"
 #include "src/shell/BitMapMasta.h"
@@ -91,7 +90,7 @@ void Tel_pop::setDuelScreen(DuelScreen* duel) {
     duel_ = duel;
     if (duel_ && attached() && !duelWired_) {
         duelWired_ = true;
-        duel_->_init(*this);
+        duel_->_init(*this, services());
     }
 }
 
@@ -236,7 +235,7 @@ void Tel_pop::after_win_standby() {
 void Tel_pop::after_win() {
     if (!calling_) return;
     if (owner_.onSuceedGumbling) owner_.onSuceedGumbling(kigyouNo);
-    services().sound.setMainSound(FrontScene::stageSoundNo);
+    services().sound.setMainSound(owner_.dayMusic);
     stopThanks();
     AFTER_STEP = 0;
     delayCnt = 0;

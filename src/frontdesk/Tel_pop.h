@@ -70,7 +70,6 @@ class Tel_pop : public Popup, public DuelCaller {
     Fade fading() const { return fade_; }
     // The reward of the call now open, in yen.
     int64_t reward() const { return reward_; }
-    TelOwner& owner() { return owner_; }
 
     std::shared_ptr<KigyoTalkBox> _tb, talkBox;  // one box, under both names
     engine::DisplayPtr yobidasu_btn, deny_btn, tenkanMC, highlow_pop;

@@ -58,7 +58,7 @@ inline TextMasta phoneTables() {
 
 // A stand-in for the card duel: it records what the call dialog asks of it.
 struct DuelDouble : DuelScreen {
-    void _init(Tel_pop& pop) override {
+    void _init(DuelCaller& pop, Services&) override {
         ++inits;
         telPop = &pop;
     }
@@ -68,14 +68,14 @@ struct DuelDouble : DuelScreen {
 
     // The closing talk's tap, as the duel asks for it after a win or a loss.
     void finish(bool won) {
-        Tel_pop& t = *telPop;
+        DuelCaller& t = *telPop;
         if (won)
             t.battleEndFadeOut([&t] { t.after_win(); }, [&t] { t.after_win_standby(); });
         else
             t.battleEndFadeOut({}, [&t] { t.after_lose(); });
     }
 
-    Tel_pop* telPop = nullptr;
+    DuelCaller* telPop = nullptr;
     int inits = 0, dealt = 0, ended = 0;
     std::vector<int> started;
 };
