@@ -5,8 +5,6 @@
 #include "engine/platform/Log.h"
 #include "src/common/MyUtil.h"
 #include "src/game/GameState.h"
-#include "src/game/KaisouMC.h"
-#include "src/game/Kaisou_pop.h"
 #include "src/shell/Services.h"
 #include "src/shell/SymbolClasses.h"
 #include "src/shell/Tables.h"
@@ -27,16 +25,9 @@ Container3D::Container3D(const engine::ClipContent& layout) : Clip(layout) {
         engine::log::warning() << "Container3D: the layout lacks one of _mc1 .. _mc6";
 }
 
-GameState& Container3D::state() const {
-    return shop_->state();
-}
-
-Services& Container3D::services() const {
-    return shop_->services();
-}
-
-void Container3D::_init(Kaisou_pop& shop) {
-    shop_ = &shop;
+void Container3D::_init(Services& s, CarouselOwner shop) {
+    services_ = &s;
+    shop_ = std::move(shop);
     depth.clear();
     for (int k = 0; k < CARDS; ++k) {
         if (!objArray[k]) return;
@@ -79,7 +70,7 @@ bool Container3D::isBought(int room) const {
 }
 
 std::string Container3D::joukenText(int paidLv) const {
-    std::string text = shop_ ? shop_->joukenTmp() : "AAAA";
+    std::string text = shop_.joukenTmp ? shop_.joukenTmp() : "AAAA";
     std::string total =
         MyUtil::converYenString(static_cast<double>(services().tables.getTotalVal(paidLv)));
     if (size_t at = text.find("AAAA"); at != std::string::npos) text.replace(at, 4, total);
@@ -138,7 +129,7 @@ void Container3D::sortDepth() {
 }
 
 void Container3D::_reload() {
-    if (!shop_) return;
+    if (!services_) return;
     GameState& s = state();
     room_kaihou = s.room_kaihou;
     paid = s.paid();
@@ -159,5 +150,5 @@ void Container3D::_reload() {
             card->selectMC->visible = false;
         }
     }
-    shop_->rank_synchro();
+    if (shop_.rank_synchro) shop_.rank_synchro();
 }

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/anim/Subscriptions.h"
@@ -9,16 +11,22 @@
 #include "engine/display/Clip.h"
 #include "engine/display/TextField.h"
 #include "engine/platform/Value.h"
+#include "src/game/KaisouMC.h"
 
 class GameState;
-class KaisouMC;
-class Kaisou_pop;
 struct Services;
+
+// What the carousel asks of the shop that holds it.
+struct CarouselOwner {
+    GameState* state = nullptr;
+    std::function<std::string()> joukenTmp;  // the requirement text with "AAAA" for the total
+    std::function<void()> rank_synchro;      // the front room has changed
+};
 
 // The ring of six room cards in depth: the front card, its two neighbours half transparent
 // and farther away, and three invisible cards at the back. A turn moves all six cards one
 // slot round in 0.3 s; the nearest card is drawn last.
-class Container3D : public engine::Clip {
+class Container3D : public engine::Clip, public RoomCardHost {
   public:
     static constexpr int CARDS = 6;
     static constexpr double TURN_SECONDS = 0.3;
@@ -26,7 +34,7 @@ class Container3D : public engine::Clip {
     explicit Container3D(const engine::ClipContent& layout);
 
     // Sets the slots, makes room 1 the front card and starts the depth order.
-    void _init(Kaisou_pop& shop);
+    void _init(Services& services, CarouselOwner shop);
     // Turns towards the previous or the next room; animated 0 jumps to the end at once and
     // does not refresh. Refused while a turn plays.
     void _prev(int animated = 1);
@@ -38,15 +46,14 @@ class Container3D : public engine::Clip {
     bool getTargetIsMeet() const;
     int selectNo() const;
     // Room 1 always; another once the record's list marks it above 0.
-    bool isBought(int room) const;
-    // The repaid total's text that a card names as its requirement.
-    std::string joukenText(int paidLv) const;
+    bool isBought(int room) const override;
+    std::string joukenText(int paidLv) const override;
+    int paidLevel() const override { return nowPaidLv; }
     // Draws the cards by depth, the farthest first.
     void sortDepth();
 
-    Kaisou_pop& shop() const { return *shop_; }
-    GameState& state() const;
-    Services& services() const;
+    GameState& state() const override { return *shop_.state; }
+    Services& services() const override { return *services_; }
 
     std::array<std::shared_ptr<KaisouMC>, CARDS> objArray;
     std::vector<std::shared_ptr<KaisouMC>> depth;
@@ -64,6 +71,7 @@ class Container3D : public engine::Clip {
     void turnTo(std::shared_ptr<engine::TweenGroup>& slot, int step, int animated);
     void turnEnded();
 
-    Kaisou_pop* shop_ = nullptr;
+    Services* services_ = nullptr;
+    CarouselOwner shop_;
     engine::Subscriptions subs_;
 };

@@ -1,7 +1,6 @@
 #include "src/game/KaisouMC.h"
 
 #include "src/common/PictureHolder.h"
-#include "src/game/Container3D.h"
 #include "src/game/GameState.h"
 #include "src/shell/BitMapMasta.h"
 #include "src/shell/Services.h"
@@ -25,7 +24,7 @@ KaisouMC::KaisouMC(const engine::ClipContent& layout) : Clip(layout) {
     setTouchable(false);
 }
 
-void KaisouMC::_init(Container3D& carousel) {
+void KaisouMC::_init(RoomCardHost& carousel) {
     carousel_ = &carousel;
 }
 
@@ -38,7 +37,7 @@ void KaisouMC::loadNo(int room) {
 }
 
 bool KaisouMC::isMeet() const {
-    return carousel_ && carousel_->nowPaidLv >= mustLv;
+    return carousel_ && carousel_->paidLevel() >= mustLv;
 }
 
 bool KaisouMC::bought() const {

@@ -1,10 +1,8 @@
 #include "src/game/Kaisou_Dialog.h"
 
 #include "src/common/MyUtil.h"
-#include "src/game/Container3D.h"
 #include "src/game/GameState.h"
 #include "src/game/KaisouMC.h"
-#include "src/game/Kaisou_pop.h"
 #include "src/shell/SymbolClasses.h"
 #include "src/shell/Tables.h"
 
@@ -22,10 +20,10 @@ Kaisou_Dialog::Kaisou_Dialog(const engine::ClipContent& layout) : Popup(layout) 
     park();
 }
 
-void Kaisou_Dialog::_init(Kaisou_pop& shop) {
-    shop_ = &shop;
-    attach(shop.services());
-    if (_mc && shop._container) _mc->_init(*shop._container);
+void Kaisou_Dialog::_init(Services& services, RoomDialogOwner shop) {
+    shop_ = std::move(shop);
+    attach(services);
+    if (_mc && shop_.carousel) _mc->_init(*shop_.carousel);
     onTap(
         buy_btn, [this] { buy(); }, nullptr);
     for (const engine::DisplayPtr& b : {cancel_btn, x_btn})
@@ -47,21 +45,22 @@ void Kaisou_Dialog::_start(int room, bool bought) {
         cost_txt->text =
             bought ? "已购买"
                    : MyUtil::converYenString(static_cast<double>(t.getRoomCost(room))) + "円";
-    if (before_quality_txt) before_quality_txt->text = t.getRoomRankFlavor(shop_->state().stageLv);
+    if (before_quality_txt) before_quality_txt->text = t.getRoomRankFlavor(shop_.state->stageLv);
     if (after_quality_txt) after_quality_txt->text = t.getRoomRankFlavor(room);
     if (flavor_txt) flavor_txt->text = t.getStageFlavor(room);
 }
 
 void Kaisou_Dialog::buy() {
     if (!boughtFlg &&
-        shop_->state().money() < static_cast<double>(services().tables.getRoomCost(loadNo))) {
+        shop_.state->money() < static_cast<double>(services().tables.getRoomCost(loadNo))) {
         services().sound.cancelSE();
         return;
     }
     services().sound.d_clickSE();
-    if (boughtFlg)
-        shop_->changeRoomSkin(loadNo);
-    else
-        shop_->buyRoom(loadNo);
+    if (boughtFlg) {
+        if (shop_.changeRoomSkin) shop_.changeRoomSkin(loadNo);
+    } else if (shop_.buyRoom) {
+        shop_.buyRoom(loadNo);
+    }
     park();
 }

@@ -1,12 +1,22 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "engine/display/TextField.h"
 #include "src/common/Popup.h"
 
+class GameState;
 class KaisouMC;
-class Kaisou_pop;
+class RoomCardHost;
+
+// What the dialog asks of the shop that opens it.
+struct RoomDialogOwner {
+    const GameState* state = nullptr;
+    RoomCardHost* carousel = nullptr;  // what the dialog's room card reads
+    std::function<void(int room)> buyRoom;
+    std::function<void(int room)> changeRoomSkin;
+};
 
 // Asks before a room is bought or switched to: the room's card, its price (or "已购买"),
 // the quality before and after and the room's description.
@@ -14,7 +24,7 @@ class Kaisou_Dialog : public Popup {
   public:
     explicit Kaisou_Dialog(const engine::ClipContent& layout);
 
-    void _init(Kaisou_pop& shop);
+    void _init(Services& services, RoomDialogOwner shop);
     void _start(int room, bool bought);
 
     int loadNo = 0;
@@ -27,5 +37,5 @@ class Kaisou_Dialog : public Popup {
   private:
     void buy();
 
-    Kaisou_pop* shop_ = nullptr;
+    RoomDialogOwner shop_;
 };

@@ -42,8 +42,13 @@ Kaisou_pop::Kaisou_pop(const engine::ClipContent& layout) : Popup(layout) {
 void Kaisou_pop::_init(const AdvertOwner& office) {
     office_ = office;
     attach(*office.services);
-    if (_container) _container->_init(*this);
-    if (kakunin_pop) kakunin_pop->_init(*this);
+    if (_container)
+        _container->_init(services(), {office_.state, [this] { return joukenTmp(); },
+                                       [this] { rank_synchro(); }});
+    if (kakunin_pop)
+        kakunin_pop->_init(services(),
+                           {office_.state, _container.get(), [this](int room) { buyRoom(room); },
+                            [this](int room) { changeRoomSkin(room); }});
     onTap(
         prev_btn, [this] { turn(false); }, nullptr);
     onTap(
