@@ -2,7 +2,6 @@
 
 #include "src/game/GameState.h"
 #include "src/game/OrderCard.h"
-#include "src/game/Stock_pop.h"
 #include "src/shell/MainSound.h"
 #include "src/shell/Services.h"
 #include "src/shell/SymbolClasses.h"
@@ -22,10 +21,10 @@ Delete_pop::~Delete_pop() {
         if (t) t->pause();
 }
 
-void Delete_pop::_init(Stock_pop& list, GameState& game, const std::string& rewardTmp,
-                       const std::string& stockTmp) {
-    attach(list.services());
-    list_ = &list;
+void Delete_pop::_init(Services& s, GameState& game, const std::string& rewardTmp,
+                       const std::string& stockTmp, std::function<void(int index)> discard) {
+    attach(s);
+    discard_ = std::move(discard);
     game_ = &game;
     rewardTmp_ = rewardTmp;
     stockTmp_ = stockTmp;
@@ -104,5 +103,5 @@ void Delete_pop::no() {
 void Delete_pop::thrown() {
     throwing_ = false;
     park();
-    list_->_dust(throwTarget_);
+    if (discard_) discard_(throwTarget_);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -7,17 +8,16 @@
 #include "src/common/Popup.h"
 
 class GameState;
-class Stock_pop;
 
 // Asks whether to discard one order of the stock. Yes throws the card away and, when the
-// throw ends, has the list discard the entry; no hides the dialog.
+// throw ends, has the list discard the entry (discard, with its index); no hides the dialog.
 class Delete_pop : public Popup {
   public:
     explicit Delete_pop(const engine::ClipContent& layout);
     ~Delete_pop() override;
 
-    void _init(Stock_pop& list, GameState& game, const std::string& rewardTmp,
-               const std::string& stockTmp);
+    void _init(Services& services, GameState& game, const std::string& rewardTmp,
+               const std::string& stockTmp, std::function<void(int index)> discard);
     // Fills the card from the stock entry at index (0-based).
     void _setData(int index);
     void _start();
@@ -34,7 +34,7 @@ class Delete_pop : public Popup {
     void no();
     void thrown();
 
-    Stock_pop* list_ = nullptr;
+    std::function<void(int index)> discard_;
     GameState* game_ = nullptr;
     std::string rewardTmp_, stockTmp_;
     std::shared_ptr<engine::TweenGroup> bounceIn_, throwAway_;

@@ -38,7 +38,9 @@ void Stock_pop::_init(const AdvertOwner& office) {
             onTap(row->dust_btn, [this, i] { call_DeleteDialog(i + 1); });
         }
     }
-    if (delete_pop) delete_pop->_init(*this, *office.state, rewardTmp_, stockTmp_);
+    if (delete_pop)
+        delete_pop->_init(services(), *office.state, rewardTmp_, stockTmp_,
+                          [this](int index) { _dust(index); });
 }
 
 engine::DisplayPtr Stock_pop::piece(const std::string& name) const {
