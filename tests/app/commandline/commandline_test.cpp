@@ -7,9 +7,13 @@
 #include <filesystem>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/platform/KeyValueStore.h"
 #include "support/LogCapture.h"
 #include "support/ScratchDir.h"
+#include "tools/appserver/LocalAppServer.h"
+#include "tools/appserver/Pictures.h"
 
 // The end of a run is decided in the binary's own code, which is no library; built in here.
 #include "app/ExitCode.cpp"
@@ -22,11 +26,11 @@ struct Outcome {
 };
 
 // Runs the game binary with these arguments (already quoted for the shell), in the scratch
-// folder, keeping its exit code and what it wrote on stderr.
-Outcome velmora(const ScratchDir& dir, const std::string& args) {
-    const std::string cmd = "cd '" + dir.path() +
-                            "' && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '" VELMORA_BINARY
-                            "' " +
+// folder, keeping its exit code and what it wrote on stderr; shell lines before it (limits)
+// end in "&&".
+Outcome velmora(const ScratchDir& dir, const std::string& args, const std::string& before = "") {
+    const std::string cmd = "cd '" + dir.path() + "' && " + before +
+                            " SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '" VELMORA_BINARY "' " +
                             args + " 2>&1 >/dev/null";
     Outcome r;
     FILE* p = ::popen(cmd.c_str(), "r");
@@ -153,3 +157,44 @@ TEST(RunEnd, AFailingLastFlushMakesTheRunFail) {
 }
 
 }  // namespace
+
+TEST(HostileServer, AHeadlessDayUnderAThreeGigabyteAddressLimitExitsZero) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer reserves more address space than the limit";
+#endif
+    // Every page shows another hostile picture: the footer, which loads at start-up, a GIF of
+    // 20000 x 20000 (decoded, 1.6 GB), the icon at the front desk a JPEG of 30000 x 30000.
+    appserver::LocalAppServer server;
+    const auto hostile = appserver::hostilePictures();
+    auto named = [&](const std::string& name) {
+        for (const auto& p : hostile)
+            if (p.name == name) return p;
+        throw std::runtime_error("no hostile picture " + name);
+    };
+    const std::pair<const char*, const char*> pages[] = {
+        {appserver::LocalAppServer::kFooter, "gif20000"},
+        {appserver::LocalAppServer::kIcon, "jpeg30000"},
+        {appserver::LocalAppServer::kRectangle, "svg8000"},
+        {appserver::LocalAppServer::kFullScreen, "gif4000"},
+        {appserver::LocalAppServer::kHeader, "bmp23000"},
+        {appserver::LocalAppServer::kOwnApps, "png-truncated"},
+    };
+    for (const auto& [page, name] : pages) {
+        const auto p = named(name);
+        server.setPicture(page, p.bytes, p.contentType);
+    }
+    ScratchDir dir;
+    std::filesystem::create_directory(dir.file("save"));
+    ScratchDir::write(dir.file("save/tobrel.json"),
+                      "{\"played_openningA\": 1, \"played_openningB\": 1, \"tutorialEndFlg\": 1}");
+    Outcome r = velmora(dir,
+                        "--headless --appserver " + server.hostPort() +
+                            " --save-dir save --input '" VELMORA_FIXTURE_DIR
+                            "/flows/first_day_refusing.txt'",
+                        "ulimit -v 3000000 &&");
+    EXPECT_EQ(r.code, 0) << r.stderrText;
+    auto record = nlohmann::json::parse(ScratchDir::read(dir.file("save/tobrel.json")));
+    EXPECT_EQ(record.value("dayCnt", 0), 2) << "the day was played to its end";
+    for (const char* page : {appserver::LocalAppServer::kFooter, appserver::LocalAppServer::kIcon})
+        EXPECT_FALSE(server.requestsTo(std::string("/served-pictures") + page).empty()) << page;
+}
