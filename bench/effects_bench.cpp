@@ -6,7 +6,7 @@
 #include "engine/display/Shape.h"
 #include "engine/display/Stage.h"
 #include "engine/timeline/SymbolLibrary.h"
-#include "src/shell/Services.h"
+#include "src/services/Services.h"
 #include "support/GameHarness.h"
 
 namespace {

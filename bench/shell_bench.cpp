@@ -3,9 +3,9 @@
 #include <filesystem>
 
 #include "engine/platform/JsonFileStore.h"
-#include "src/shell/MasterText.h"
-#include "src/shell/SaveData.h"
-#include "src/shell/Tables.h"
+#include "src/services/MasterText.h"
+#include "src/services/SaveData.h"
+#include "src/services/Tables.h"
 #include "support/GameHarness.h"
 
 // Launch to the first frame of the title: assets, master data, Main's start-up.

@@ -7,9 +7,9 @@
 #include "engine/anim/Subscriptions.h"
 #include "engine/anim/Timers.h"
 #include "engine/display/Clip.h"
+#include "src/ads/IdleInterstitial.h"
 #include "src/common/Ad.h"
-#include "src/shell/IdleInterstitial.h"
-#include "src/shell/Services.h"
+#include "src/services/Services.h"
 
 // The interstitial that covers the screen after a long time without touch: a shade with a
 // close picture around an ad area (ad_dummy), over which one of two slots shows the rectangle

@@ -10,7 +10,7 @@
 #include "engine/display/Stage.h"
 #include "engine/web/WebView.h"
 #include "src/common/AdNetworks.h"
-#include "src/shell/Services.h"
+#include "src/services/Services.h"
 
 // One ad slot: a web view over the stage showing one application-server page in a rectangle.
 // It shows only while it is started, its last load gave a good page and it is not suspended;

@@ -6,7 +6,7 @@
 
 #include "engine/display/Stage.h"
 #include "engine/web/WebView.h"
-#include "src/shell/Services.h"
+#include "src/services/Services.h"
 
 // The web view of an overlay (the full-screen ad, the own-app list): a lighter ad slot. It has
 // no timer and no retry; its owner hears of a good page (onComplete) and of a failure

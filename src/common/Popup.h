@@ -6,7 +6,7 @@
 #include "engine/anim/Subscriptions.h"
 #include "engine/display/Clip.h"
 #include "src/common/TapListener.h"
-#include "src/shell/Services.h"
+#include "src/services/Services.h"
 
 // A dialog: a clip that opens on the screen, closes and waits off it. What every dialog shares
 // lives here — where it waits, its opening and closing labels, its tap-guarded buttons and

@@ -4,8 +4,8 @@
 
 #include "engine/platform/Log.h"
 #include "engine/platform/ShareSheet.h"
-#include "src/shell/MainSound.h"
-#include "src/shell/Services.h"
+#include "src/services/MainSound.h"
+#include "src/services/Services.h"
 
 std::string SharePoster::shareText(const std::string& message) {
     return message + kTitleSuffix;

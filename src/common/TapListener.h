@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "engine/display/Event.h"
-#include "src/shell/MainSound.h"
+#include "src/services/MainSound.h"
 
 // A click sound of MainSound; null for none.
 using ClickSound = void (MainSound::*)();

@@ -1,5 +1,5 @@
 #include "src/effects/Blizzard.h"
 
-#include "src/shell/SymbolClasses.h"
+#include "src/services/SymbolClasses.h"
 
 VELMORA_SYMBOL_CLASS(Blizzard);

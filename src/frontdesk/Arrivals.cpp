@@ -11,9 +11,9 @@
 #include "src/frontdesk/AutoDoor.h"
 #include "src/frontdesk/CounterDesk.h"
 #include "src/frontdesk/LayerCheck.h"
-#include "src/shell/MainSound.h"
-#include "src/shell/Services.h"
-#include "src/shell/Tables.h"
+#include "src/services/MainSound.h"
+#include "src/services/Services.h"
+#include "src/services/Tables.h"
 
 std::shared_ptr<Customer> Arrivals::ptrOf(Customer& tg) {
     return std::static_pointer_cast<Customer>(tg.self());

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "src/frontdesk/Customer.h"
-#include "src/shell/MainSound.h"
-#include "src/shell/SymbolClasses.h"
+#include "src/services/MainSound.h"
+#include "src/services/SymbolClasses.h"
 
 VELMORA_SYMBOL_CLASS(AutoDoor);
 

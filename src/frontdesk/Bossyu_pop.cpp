@@ -4,7 +4,7 @@
 #include "src/common/MyUtil.h"
 #include "src/common/Popup.h"
 #include "src/frontdesk/Police_pop.h"
-#include "src/shell/SymbolClasses.h"
+#include "src/services/SymbolClasses.h"
 
 VELMORA_SYMBOL_CLASS(Bossyu_pop);
 

@@ -4,9 +4,9 @@
 #include "engine/platform/Log.h"
 #include "src/frontdesk/FacePicture.h"
 #include "src/game/TalkBox.h"
-#include "src/shell/BitMapMasta.h"
-#include "src/shell/SymbolClasses.h"
-#include "src/shell/Tables.h"
+#include "src/services/BitMapMasta.h"
+#include "src/services/SymbolClasses.h"
+#include "src/services/Tables.h"
 
 VELMORA_SYMBOL_CLASS(CharTalk);
 

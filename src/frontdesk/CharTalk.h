@@ -7,7 +7,7 @@
 #include "src/common/Popup.h"
 #include "src/common/SharePoster.h"
 #include "src/game/GameState.h"
-#include "src/shell/BitMapMasta.h"
+#include "src/services/BitMapMasta.h"
 
 class TalkBox;
 

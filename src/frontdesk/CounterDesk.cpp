@@ -3,8 +3,8 @@
 #include "engine/platform/Log.h"
 #include "src/frontdesk/Pitfall.h"
 #include "src/frontdesk/Service_pop.h"
-#include "src/shell/MainSound.h"
-#include "src/shell/Services.h"
+#include "src/services/MainSound.h"
+#include "src/services/Services.h"
 
 void CounterDesk::wired(FrontScene& scene) {
     scene_ = &scene;

@@ -6,9 +6,9 @@
 #include "engine/anim/Scheduler.h"
 #include "engine/timeline/SymbolLibrary.h"
 #include "src/common/MyUtil.h"
-#include "src/shell/BitMapMasta.h"
-#include "src/shell/Services.h"
-#include "src/shell/Tables.h"
+#include "src/services/BitMapMasta.h"
+#include "src/services/Services.h"
+#include "src/services/Tables.h"
 
 Customer::Customer(const engine::ClipContent& content, CustomerHost& scene, Services& s)
     : Clip(content), parentMC(&scene), services(s) {

@@ -1,7 +1,7 @@
 #include "src/frontdesk/EffectClass.h"
 
 #include "engine/platform/Log.h"
-#include "src/shell/SymbolClasses.h"
+#include "src/services/SymbolClasses.h"
 
 VELMORA_SYMBOL_CLASS(EffectClass);
 

@@ -17,10 +17,10 @@
 #include "src/frontdesk/Service_pop.h"
 #include "src/frontdesk/TutorialDesk.h"
 #include "src/frontdesk/Vender.h"
-#include "src/shell/BitMapMasta.h"
-#include "src/shell/MainSound.h"
-#include "src/shell/Services.h"
-#include "src/shell/SymbolClasses.h"
+#include "src/services/BitMapMasta.h"
+#include "src/services/MainSound.h"
+#include "src/services/Services.h"
+#include "src/services/SymbolClasses.h"
 
 VELMORA_SYMBOL_CLASS(FrontScene);
 

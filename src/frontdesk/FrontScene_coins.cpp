@@ -4,9 +4,9 @@
 #include "src/common/MyUtil.h"
 #include "src/frontdesk/FrontScene.h"
 #include "src/frontdesk/Vender.h"
-#include "src/shell/MainSound.h"
-#include "src/shell/Services.h"
-#include "src/shell/Tables.h"
+#include "src/services/MainSound.h"
+#include "src/services/Services.h"
+#include "src/services/Tables.h"
 
 namespace {
 constexpr int kFewestKicks = 5;

@@ -11,8 +11,8 @@
 #include "src/frontdesk/PoliceRaid.h"
 #include "src/frontdesk/ResultMC.h"
 #include "src/frontdesk/Vender.h"
-#include "src/shell/MainSound.h"
-#include "src/shell/Services.h"
+#include "src/services/MainSound.h"
+#include "src/services/Services.h"
 
 // docs/frame.md, "The business day's frame", gives this order.
 void FrontScene::onFrame() {

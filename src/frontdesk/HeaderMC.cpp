@@ -5,8 +5,8 @@
 #include "engine/platform/Log.h"
 #include "src/common/MyUtil.h"
 #include "src/game/GameState.h"
-#include "src/shell/SymbolClasses.h"
-#include "src/shell/Tables.h"
+#include "src/services/SymbolClasses.h"
+#include "src/services/Tables.h"
 
 VELMORA_SYMBOL_CLASS(HeaderMC);
 

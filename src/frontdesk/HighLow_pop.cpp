@@ -6,10 +6,10 @@
 #include "engine/platform/Log.h"
 #include "src/frontdesk/DuelCaller.h"
 #include "src/frontdesk/FacePicture.h"
-#include "src/shell/MainSound.h"
-#include "src/shell/Services.h"
-#include "src/shell/SymbolClasses.h"
-#include "src/shell/Tables.h"
+#include "src/services/MainSound.h"
+#include "src/services/Services.h"
+#include "src/services/SymbolClasses.h"
+#include "src/services/Tables.h"
 
 VELMORA_SYMBOL_CLASS(HighLow_pop);
 

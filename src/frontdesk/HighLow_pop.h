@@ -11,7 +11,7 @@
 #include "src/common/SharePoster.h"
 #include "src/frontdesk/CardView.h"
 #include "src/frontdesk/DuelScreen.h"
-#include "src/shell/BitMapMasta.h"
+#include "src/services/BitMapMasta.h"
 
 class DuelCaller;
 class TalkBox;

@@ -1,5 +1,5 @@
 #include "src/frontdesk/KigyoTalkBox.h"
 
-#include "src/shell/SymbolClasses.h"
+#include "src/services/SymbolClasses.h"
 
 VELMORA_SYMBOL_CLASS(KigyoTalkBox);

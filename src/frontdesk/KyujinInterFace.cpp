@@ -6,8 +6,8 @@
 #include "src/common/MyUtil.h"
 #include "src/frontdesk/KyujinMC.h"
 #include "src/frontdesk/Service_pop.h"
-#include "src/shell/SymbolClasses.h"
-#include "src/shell/Tables.h"
+#include "src/services/SymbolClasses.h"
+#include "src/services/Tables.h"
 
 VELMORA_SYMBOL_CLASS(KyujinInterFace);
 

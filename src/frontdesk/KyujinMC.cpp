@@ -3,8 +3,8 @@
 #include <string>
 
 #include "engine/platform/Log.h"
-#include "src/shell/SymbolClasses.h"
-#include "src/shell/Tables.h"
+#include "src/services/SymbolClasses.h"
+#include "src/services/Tables.h"
 
 VELMORA_SYMBOL_CLASS(KyujinMC);
 

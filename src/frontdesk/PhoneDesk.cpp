@@ -6,9 +6,9 @@
 #include "src/frontdesk/Service_pop.h"
 #include "src/frontdesk/Tel_pop.h"
 #include "src/game/GameState.h"
-#include "src/shell/MainSound.h"
-#include "src/shell/Services.h"
-#include "src/shell/Tables.h"
+#include "src/services/MainSound.h"
+#include "src/services/Services.h"
+#include "src/services/Tables.h"
 
 void PhoneDesk::wired(FrontScene& scene) {
     scene_ = &scene;

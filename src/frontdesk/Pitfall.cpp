@@ -4,10 +4,10 @@
 
 #include "engine/anim/Scheduler.h"
 #include "engine/platform/Log.h"
-#include "src/shell/BitMapMasta.h"
-#include "src/shell/MainSound.h"
-#include "src/shell/Services.h"
-#include "src/shell/SymbolClasses.h"
+#include "src/services/BitMapMasta.h"
+#include "src/services/MainSound.h"
+#include "src/services/Services.h"
+#include "src/services/SymbolClasses.h"
 
 VELMORA_SYMBOL_CLASS(Pitfall);
 

@@ -2,9 +2,9 @@
 
 #include "engine/anim/Scheduler.h"
 #include "src/frontdesk/Customer.h"
-#include "src/shell/BitMapMasta.h"
-#include "src/shell/MainSound.h"
-#include "src/shell/Services.h"
+#include "src/services/BitMapMasta.h"
+#include "src/services/MainSound.h"
+#include "src/services/Services.h"
 
 PitfallDrop::PitfallDrop(Pitfall& hole, engine::ClipPtr staff, Services& services,
                          std::function<void()> counterFree)

@@ -11,8 +11,8 @@
 #include "src/frontdesk/FrontScene.h"
 #include "src/frontdesk/LayerCheck.h"
 #include "src/frontdesk/Police_pop.h"
-#include "src/shell/MainSound.h"
-#include "src/shell/Services.h"
+#include "src/services/MainSound.h"
+#include "src/services/Services.h"
 
 int PoliceRaid::raidChance(int riskPoints) {
     if (riskPoints <= 40) return 0;

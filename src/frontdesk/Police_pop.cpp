@@ -2,7 +2,7 @@
 
 #include "engine/platform/Log.h"
 #include "src/frontdesk/Bossyu_pop.h"
-#include "src/shell/SymbolClasses.h"
+#include "src/services/SymbolClasses.h"
 
 VELMORA_SYMBOL_CLASS(Police_pop);
 

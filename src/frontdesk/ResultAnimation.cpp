@@ -5,10 +5,10 @@
 #include "engine/anim/Scheduler.h"
 #include "src/frontdesk/ResultMC.h"
 #include "src/frontdesk/Shousai_pop.h"
-#include "src/shell/BitMapMasta.h"
-#include "src/shell/MainSound.h"
-#include "src/shell/Services.h"
-#include "src/shell/SymbolClasses.h"
+#include "src/services/BitMapMasta.h"
+#include "src/services/MainSound.h"
+#include "src/services/Services.h"
+#include "src/services/SymbolClasses.h"
 
 VELMORA_SYMBOL_CLASS(ResultAnimation);
 

@@ -7,9 +7,9 @@
 #include "src/common/Ad.h"
 #include "src/common/AdSlots.h"
 #include "src/common/MyUtil.h"
-#include "src/shell/MainSound.h"
-#include "src/shell/Services.h"
-#include "src/shell/SymbolClasses.h"
+#include "src/services/MainSound.h"
+#include "src/services/Services.h"
+#include "src/services/SymbolClasses.h"
 
 VELMORA_SYMBOL_CLASS(ResultMC);
 

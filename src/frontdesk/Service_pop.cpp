@@ -4,9 +4,9 @@
 #include "src/frontdesk/CharTalk.h"
 #include "src/frontdesk/Customer.h"
 #include "src/frontdesk/KyujinInterFace.h"
-#include "src/shell/MainSound.h"
-#include "src/shell/Services.h"
-#include "src/shell/SymbolClasses.h"
+#include "src/services/MainSound.h"
+#include "src/services/Services.h"
+#include "src/services/SymbolClasses.h"
 
 VELMORA_SYMBOL_CLASS(Service_pop);
 

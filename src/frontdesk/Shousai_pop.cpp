@@ -3,9 +3,9 @@
 #include <string>
 
 #include "src/frontdesk/ResultMC.h"
-#include "src/shell/MainSound.h"
-#include "src/shell/Services.h"
-#include "src/shell/SymbolClasses.h"
+#include "src/services/MainSound.h"
+#include "src/services/Services.h"
+#include "src/services/SymbolClasses.h"
 
 VELMORA_SYMBOL_CLASS(Shousai_pop);
 

@@ -8,11 +8,11 @@
 #include "src/frontdesk/DuelScreen.h"
 #include "src/frontdesk/KigyoTalkBox.h"
 #include "src/game/GameState.h"
-#include "src/shell/BitMapMasta.h"
-#include "src/shell/MainSound.h"
-#include "src/shell/Services.h"
-#include "src/shell/SymbolClasses.h"
-#include "src/shell/Tables.h"
+#include "src/services/BitMapMasta.h"
+#include "src/services/MainSound.h"
+#include "src/services/Services.h"
+#include "src/services/SymbolClasses.h"
+#include "src/services/Tables.h"
 
 VELMORA_SYMBOL_CLASS(Tel_pop);
 

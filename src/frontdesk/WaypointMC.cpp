@@ -1,6 +1,6 @@
 #include "src/frontdesk/WaypointMC.h"
 
-#include "src/shell/SymbolClasses.h"
+#include "src/services/SymbolClasses.h"
 
 VELMORA_SYMBOL_CLASS(WaypointMC);
 

@@ -5,9 +5,9 @@
 #include "engine/platform/Log.h"
 #include "src/common/MyUtil.h"
 #include "src/game/GameState.h"
-#include "src/shell/Services.h"
-#include "src/shell/SymbolClasses.h"
-#include "src/shell/Tables.h"
+#include "src/services/Services.h"
+#include "src/services/SymbolClasses.h"
+#include "src/services/Tables.h"
 
 VELMORA_SYMBOL_CLASS(Container3D);
 

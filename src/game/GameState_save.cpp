@@ -6,8 +6,8 @@
 
 #include "engine/platform/Log.h"
 #include "src/game/GameState.h"
-#include "src/shell/SaveData.h"
-#include "src/shell/Tables.h"
+#include "src/services/SaveData.h"
+#include "src/services/Tables.h"
 
 namespace {
 

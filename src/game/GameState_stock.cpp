@@ -7,7 +7,7 @@
 #include "engine/platform/KeyValueStore.h"
 #include "engine/platform/Log.h"
 #include "src/game/GameState.h"
-#include "src/shell/Tables.h"
+#include "src/services/Tables.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include "src/game/Levelup_Pop.h"
 #include "src/game/OrderCard.h"
 #include "src/game/TalkBox.h"
-#include "src/shell/MainSound.h"
-#include "src/shell/SymbolClasses.h"
-#include "src/shell/Tables.h"
+#include "src/services/MainSound.h"
+#include "src/services/SymbolClasses.h"
+#include "src/services/Tables.h"
 
 VELMORA_SYMBOL_CLASS(Hensai_pop);
 

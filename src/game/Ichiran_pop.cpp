@@ -4,10 +4,10 @@
 #include "src/common/MyUtil.h"
 #include "src/game/OrderCard.h"
 #include "src/game/Senden_pop.h"
-#include "src/shell/MainSound.h"
-#include "src/shell/Services.h"
-#include "src/shell/SymbolClasses.h"
-#include "src/shell/Tables.h"
+#include "src/services/MainSound.h"
+#include "src/services/Services.h"
+#include "src/services/SymbolClasses.h"
+#include "src/services/Tables.h"
 
 VELMORA_SYMBOL_CLASS(Ichiran_pop);
 

@@ -2,10 +2,10 @@
 
 #include "src/common/PictureHolder.h"
 #include "src/game/GameState.h"
-#include "src/shell/BitMapMasta.h"
-#include "src/shell/Services.h"
-#include "src/shell/SymbolClasses.h"
-#include "src/shell/Tables.h"
+#include "src/services/BitMapMasta.h"
+#include "src/services/Services.h"
+#include "src/services/SymbolClasses.h"
+#include "src/services/Tables.h"
 
 VELMORA_SYMBOL_CLASS(KaisouMC);
 

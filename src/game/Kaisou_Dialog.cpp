@@ -3,8 +3,8 @@
 #include "src/common/MyUtil.h"
 #include "src/game/GameState.h"
 #include "src/game/KaisouMC.h"
-#include "src/shell/SymbolClasses.h"
-#include "src/shell/Tables.h"
+#include "src/services/SymbolClasses.h"
+#include "src/services/Tables.h"
 
 VELMORA_SYMBOL_CLASS(Kaisou_Dialog);
 

@@ -3,9 +3,9 @@
 #include "engine/platform/Log.h"
 #include "src/common/Popup.h"
 #include "src/game/Kenkin_pop.h"
-#include "src/shell/MainSound.h"
-#include "src/shell/Services.h"
-#include "src/shell/SymbolClasses.h"
+#include "src/services/MainSound.h"
+#include "src/services/Services.h"
+#include "src/services/SymbolClasses.h"
 
 VELMORA_SYMBOL_CLASS_AS(KenkinMC, "kenkinMC");
 

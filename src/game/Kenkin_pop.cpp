@@ -4,10 +4,10 @@
 #include "src/common/MyUtil.h"
 #include "src/game/GameState.h"
 #include "src/game/KenkinMC.h"
-#include "src/shell/MainSound.h"
-#include "src/shell/Services.h"
-#include "src/shell/SymbolClasses.h"
-#include "src/shell/Tables.h"
+#include "src/services/MainSound.h"
+#include "src/services/Services.h"
+#include "src/services/SymbolClasses.h"
+#include "src/services/Tables.h"
 
 VELMORA_SYMBOL_CLASS(Kenkin_pop);
 

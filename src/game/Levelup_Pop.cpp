@@ -6,9 +6,9 @@
 #include "engine/platform/Log.h"
 #include "src/game/GameState.h"
 #include "src/game/OrderCard.h"
-#include "src/shell/MainSound.h"
-#include "src/shell/SymbolClasses.h"
-#include "src/shell/Tables.h"
+#include "src/services/MainSound.h"
+#include "src/services/SymbolClasses.h"
+#include "src/services/Tables.h"
 
 VELMORA_SYMBOL_CLASS(Levelup_Pop);
 

@@ -16,12 +16,12 @@
 #include "src/game/Senden_pop.h"
 #include "src/game/Stock_pop.h"
 #include "src/game/Warning_pop.h"
-#include "src/shell/MainSound.h"
-#include "src/shell/SaveData.h"
-#include "src/shell/Services.h"
-#include "src/shell/ShellCalls.h"
-#include "src/shell/SymbolClasses.h"
-#include "src/shell/Tables.h"
+#include "src/services/MainSound.h"
+#include "src/services/SaveData.h"
+#include "src/services/Services.h"
+#include "src/services/ShellCalls.h"
+#include "src/services/SymbolClasses.h"
+#include "src/services/Tables.h"
 
 VELMORA_SYMBOL_CLASS(OfficeScene);
 

@@ -5,9 +5,9 @@
 #include "engine/display/Bitmap.h"
 #include "engine/display/TextField.h"
 #include "src/common/MyUtil.h"
-#include "src/shell/BitMapMasta.h"
-#include "src/shell/Services.h"
-#include "src/shell/Tables.h"
+#include "src/services/BitMapMasta.h"
+#include "src/services/Services.h"
+#include "src/services/Tables.h"
 
 namespace order_card {
 

@@ -1,7 +1,7 @@
 #include "src/game/Review_pop.h"
 
 #include "engine/platform/KeyValueStore.h"
-#include "src/shell/SymbolClasses.h"
+#include "src/services/SymbolClasses.h"
 
 VELMORA_SYMBOL_CLASS(Review_pop);
 

@@ -2,7 +2,7 @@
 
 #include "src/common/PictureHolder.h"
 #include "src/game/BoldTxt.h"
-#include "src/shell/SymbolClasses.h"
+#include "src/services/SymbolClasses.h"
 
 VELMORA_SYMBOL_CLASS(RoomPurchaseMC);
 

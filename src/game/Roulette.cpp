@@ -8,9 +8,9 @@
 #include "src/common/MyUtil.h"
 #include "src/game/GameState.h"
 #include "src/game/RouletteResult.h"
-#include "src/shell/MainSound.h"
-#include "src/shell/Services.h"
-#include "src/shell/SymbolClasses.h"
+#include "src/services/MainSound.h"
+#include "src/services/Services.h"
+#include "src/services/SymbolClasses.h"
 
 VELMORA_SYMBOL_CLASS(Roulette);
 

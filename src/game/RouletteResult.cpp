@@ -1,8 +1,8 @@
 #include "src/game/RouletteResult.h"
 
 #include "engine/platform/Log.h"
-#include "src/shell/SymbolClasses.h"
-#include "src/shell/Tables.h"
+#include "src/services/SymbolClasses.h"
+#include "src/services/Tables.h"
 
 VELMORA_SYMBOL_CLASS(RouletteResult);
 

@@ -1,8 +1,8 @@
 #include "src/game/SendMC.h"
 
 #include "engine/anim/Scheduler.h"
-#include "src/shell/Services.h"
-#include "src/shell/SymbolClasses.h"
+#include "src/services/Services.h"
+#include "src/services/SymbolClasses.h"
 
 VELMORA_SYMBOL_CLASS(SendMC);
 

@@ -2,8 +2,8 @@
 
 #include "src/game/OrderCard.h"
 #include "src/game/Stock_pop.h"
-#include "src/shell/Services.h"
-#include "src/shell/SymbolClasses.h"
+#include "src/services/Services.h"
+#include "src/services/SymbolClasses.h"
 
 VELMORA_SYMBOL_CLASS(StockMC);
 

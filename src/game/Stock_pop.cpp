@@ -5,9 +5,9 @@
 #include "engine/display/TextField.h"
 #include "src/game/Delete_pop.h"
 #include "src/game/StockMC.h"
-#include "src/shell/MainSound.h"
-#include "src/shell/Services.h"
-#include "src/shell/SymbolClasses.h"
+#include "src/services/MainSound.h"
+#include "src/services/Services.h"
+#include "src/services/SymbolClasses.h"
 
 VELMORA_SYMBOL_CLASS(Stock_pop);
 

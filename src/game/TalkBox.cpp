@@ -1,7 +1,7 @@
 #include "src/game/TalkBox.h"
 
 #include "engine/platform/Log.h"
-#include "src/shell/SymbolClasses.h"
+#include "src/services/SymbolClasses.h"
 
 VELMORA_SYMBOL_CLASS(TalkBox);
 

@@ -1,6 +1,6 @@
 #include "src/game/Warning_pop.h"
 
-#include "src/shell/SymbolClasses.h"
+#include "src/services/SymbolClasses.h"
 
 VELMORA_SYMBOL_CLASS(Warning_pop);
 

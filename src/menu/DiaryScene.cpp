@@ -7,11 +7,11 @@
 #include "src/game/GameState.h"
 #include "src/menu/ListBase.h"
 #include "src/menu/SettingPanel.h"
-#include "src/shell/BitMapMasta.h"
-#include "src/shell/MainSound.h"
-#include "src/shell/SaveData.h"
-#include "src/shell/Services.h"
-#include "src/shell/SymbolClasses.h"
+#include "src/services/BitMapMasta.h"
+#include "src/services/MainSound.h"
+#include "src/services/SaveData.h"
+#include "src/services/Services.h"
+#include "src/services/SymbolClasses.h"
 
 VELMORA_SYMBOL_CLASS(DiaryScene);
 

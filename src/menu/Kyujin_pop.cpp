@@ -7,7 +7,7 @@
 #include "src/game/GameState.h"
 #include "src/menu/SettingPanel.h"
 #include "src/menu/TabletMC.h"
-#include "src/shell/SymbolClasses.h"
+#include "src/services/SymbolClasses.h"
 
 VELMORA_SYMBOL_CLASS(Kyujin_pop);
 

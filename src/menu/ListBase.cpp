@@ -1,10 +1,10 @@
 #include "src/menu/ListBase.h"
 
 #include "engine/platform/Log.h"
-#include "src/shell/BitMapMasta.h"
-#include "src/shell/Services.h"
-#include "src/shell/SymbolClasses.h"
-#include "src/shell/Tables.h"
+#include "src/services/BitMapMasta.h"
+#include "src/services/Services.h"
+#include "src/services/SymbolClasses.h"
+#include "src/services/Tables.h"
 
 VELMORA_SYMBOL_CLASS(ListBase);
 

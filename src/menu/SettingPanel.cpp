@@ -5,7 +5,7 @@
 #include "src/game/GameState.h"
 #include "src/menu/DiaryScene.h"
 #include "src/menu/Kyujin_pop.h"
-#include "src/shell/SymbolClasses.h"
+#include "src/services/SymbolClasses.h"
 
 VELMORA_SYMBOL_CLASS(SettingPanel);
 

@@ -1,9 +1,9 @@
 #include "src/menu/TabletMC.h"
 
 #include "src/common/MyUtil.h"
-#include "src/shell/Services.h"
-#include "src/shell/SymbolClasses.h"
-#include "src/shell/Tables.h"
+#include "src/services/Services.h"
+#include "src/services/SymbolClasses.h"
+#include "src/services/Tables.h"
 
 VELMORA_SYMBOL_CLASS(TabletMC);
 

@@ -4,8 +4,8 @@
 
 #include "engine/platform/AudioService.h"
 #include "engine/platform/Log.h"
+#include "src/services/SymbolClasses.h"
 #include "src/shell/Main.h"
-#include "src/shell/SymbolClasses.h"
 
 GameApp::GameApp(engine::Stage& stage, engine::Platform& platform, GameAppSettings settings)
     : stage_(stage),

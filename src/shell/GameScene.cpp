@@ -5,9 +5,9 @@
 #include "src/frontdesk/FrontScene.h"
 #include "src/game/OfficeScene.h"
 #include "src/menu/SettingPanel.h"
+#include "src/services/SaveData.h"
 #include "src/shell/Main.h"
 #include "src/shell/MovieClass.h"
-#include "src/shell/SaveData.h"
 #include "src/shell/Tutorial_pop.h"
 
 GameScene::GameScene(const engine::ClipContent& layout, Main& m)

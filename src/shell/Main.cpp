@@ -8,9 +8,9 @@
 #include "src/ads/Zengamen.h"
 #include "src/common/Ad.h"
 #include "src/common/MyUtil.h"
-#include "src/shell/DeviceGeometry.h"
+#include "src/services/DeviceGeometry.h"
+#include "src/services/SaveData.h"
 #include "src/shell/GameScene.h"
-#include "src/shell/SaveData.h"
 #include "src/shell/TitleScene.h"
 
 namespace {

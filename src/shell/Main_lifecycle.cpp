@@ -9,9 +9,9 @@
 #include "engine/platform/LocalNotifications.h"
 #include "src/ads/Appjisha.h"
 #include "src/common/Ad.h"
+#include "src/services/SaveData.h"
 #include "src/shell/GameScene.h"
 #include "src/shell/Main.h"
-#include "src/shell/SaveData.h"
 
 namespace {
 // Away this long or longer, the game goes back to the title screen.

@@ -1,8 +1,8 @@
 #include "src/shell/MovieClass.h"
 
 #include "engine/platform/Log.h"
+#include "src/services/SymbolClasses.h"
 #include "src/shell/Main.h"
-#include "src/shell/SymbolClasses.h"
 
 VELMORA_SYMBOL_CLASS_AS(MovieClip, "OpenningA");
 VELMORA_SYMBOL_CLASS_AS(MovieClip, "OpenningB");

@@ -2,9 +2,9 @@
 
 #include "engine/platform/Log.h"
 #include "src/common/TapListener.h"
+#include "src/services/SaveData.h"
 #include "src/shell/Main.h"
 #include "src/shell/MovieClass.h"
-#include "src/shell/SaveData.h"
 
 namespace {
 constexpr double kOffScreen = -3000;

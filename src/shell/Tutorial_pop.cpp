@@ -5,9 +5,9 @@
 
 #include "engine/platform/KeyValueStore.h"
 #include "engine/platform/Log.h"
-#include "src/shell/Services.h"
-#include "src/shell/SymbolClasses.h"
-#include "src/shell/TutorialFlags.h"
+#include "src/services/Services.h"
+#include "src/services/SymbolClasses.h"
+#include "src/services/TutorialFlags.h"
 
 VELMORA_SYMBOL_CLASS(Tutorial_pop);
 

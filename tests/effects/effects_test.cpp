@@ -11,7 +11,7 @@
 #include "src/effects/BillShowerMC.h"
 #include "src/effects/Blizzard.h"
 #include "src/effects/SpentBillsMC.h"
-#include "src/shell/Services.h"
+#include "src/services/Services.h"
 #include "support/GameHarness.h"
 
 using engine::MotionChannel;

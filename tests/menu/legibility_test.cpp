@@ -3,7 +3,7 @@
 #include "engine/display/Shape.h"
 #include "src/menu/ListBase.h"
 #include "src/menu/TabletMC.h"
-#include "src/shell/Tables.h"
+#include "src/services/Tables.h"
 #include "support/Legibility.h"
 
 namespace {

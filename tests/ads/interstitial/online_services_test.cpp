@@ -4,8 +4,8 @@
 
 #include "src/ads/MyMovie.h"
 #include "src/common/SharePoster.h"
+#include "src/services/SaveData.h"
 #include "src/shell/Main.h"
-#include "src/shell/SaveData.h"
 #include "support/FrontFigures.h"
 #include "support/desktop/NetworkHarness.h"
 #include "tools/appserver/LocalAppServer.h"

@@ -1,7 +1,7 @@
 #include "ArrivalsFixture.h"
 #include "engine/desktop/Renderer.h"
 #include "src/frontdesk/EffectClass.h"
-#include "src/shell/BitMapMasta.h"
+#include "src/services/BitMapMasta.h"
 
 namespace {
 

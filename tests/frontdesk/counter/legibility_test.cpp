@@ -1,7 +1,7 @@
 #include "CounterFixture.h"
 
 #include "engine/display/Shape.h"
-#include "src/shell/Tables.h"
+#include "src/services/Tables.h"
 #include "support/Legibility.h"
 #include "support/desktop/ShowThrough.h"
 

@@ -17,9 +17,9 @@
 #include "src/frontdesk/PhoneDesk.h"
 #include "src/frontdesk/Service_pop.h"
 #include "src/frontdesk/Tel_pop.h"
+#include "src/services/Tables.h"
 #include "src/shell/GameScene.h"
 #include "src/shell/Main.h"
-#include "src/shell/Tables.h"
 #include "support/FrontFigures.h"
 #include "support/GameHarness.h"
 

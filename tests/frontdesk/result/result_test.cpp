@@ -6,8 +6,8 @@
 #include "src/common/MyUtil.h"
 #include "src/frontdesk/ShousaiMC.h"
 #include "src/game/OfficeScene.h"
+#include "src/services/SaveData.h"
 #include "src/shell/Main.h"
-#include "src/shell/SaveData.h"
 
 namespace {
 

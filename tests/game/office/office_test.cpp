@@ -6,8 +6,8 @@
 #include "src/frontdesk/FrontScene.h"
 #include "src/game/OfficeScene.h"
 #include "src/game/Warning_pop.h"
+#include "src/services/SaveData.h"
 #include "src/shell/GameScene.h"
-#include "src/shell/SaveData.h"
 #include "support/FinishedTutorial.h"
 #include "support/GameHarness.h"
 

@@ -6,8 +6,8 @@
 #include "src/game/OfficeScene.h"
 #include "src/game/Review_pop.h"
 #include "src/game/Warning_pop.h"
+#include "src/services/SaveData.h"
 #include "src/shell/GameScene.h"
-#include "src/shell/SaveData.h"
 #include "support/GameHarness.h"
 
 using engine::Point;

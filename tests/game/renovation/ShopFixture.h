@@ -13,9 +13,9 @@
 #include "src/game/Kaisou_pop.h"
 #include "src/game/OfficeScene.h"
 #include "src/game/RoomPurchaseMC.h"
+#include "src/services/Tables.h"
 #include "src/shell/GameScene.h"
 #include "src/shell/Main.h"
-#include "src/shell/Tables.h"
 #include "support/GameHarness.h"
 
 // The office of a later day (tutorial finished) with its renovation shop, on the game's own

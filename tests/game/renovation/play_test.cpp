@@ -3,7 +3,7 @@
 #include "src/frontdesk/EffectClass.h"
 #include "src/frontdesk/FrontScene.h"
 #include "src/frontdesk/Vender.h"
-#include "src/shell/BitMapMasta.h"
+#include "src/services/BitMapMasta.h"
 #include "tests/game/renovation/ShopFixture.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "CallFixture.h"
 
-#include "src/shell/SaveData.h"
+#include "src/services/SaveData.h"
 
 namespace {
 

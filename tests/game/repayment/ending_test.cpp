@@ -1,7 +1,7 @@
 #include "CallFixture.h"
 
+#include "src/services/SaveData.h"
 #include "src/shell/MovieClass.h"
-#include "src/shell/SaveData.h"
 #include "src/shell/TitleScene.h"
 
 namespace {

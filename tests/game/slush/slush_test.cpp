@@ -7,8 +7,8 @@
 #include "src/game/KenkinMC.h"
 #include "src/game/Kenkin_pop.h"
 #include "src/game/OfficeScene.h"
+#include "src/services/Tables.h"
 #include "src/shell/GameScene.h"
-#include "src/shell/Tables.h"
 #include "support/FinishedTutorial.h"
 #include "support/GameHarness.h"
 

@@ -7,9 +7,9 @@
 #include "engine/platform/KeyValueStore.h"
 #include "engine/platform/Random.h"
 #include "src/game/GameState.h"
+#include "src/services/SaveData.h"
+#include "src/services/Tables.h"
 #include "src/shell/GameScene.h"
-#include "src/shell/SaveData.h"
-#include "src/shell/Tables.h"
 #include "support/GameHarness.h"
 
 // Small master tables whose numbers the tests can reason about.

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "src/game/GameState.h"
+#include "src/services/SaveData.h"
 #include "src/shell/GameScene.h"
-#include "src/shell/SaveData.h"
 #include "src/shell/TitleScene.h"
 #include "support/GameHarness.h"
 

@@ -4,8 +4,8 @@
 #include <sstream>
 
 #include "engine/platform/ValueJson.h"
+#include "src/services/SaveData.h"
 #include "src/shell/GameScene.h"
-#include "src/shell/SaveData.h"
 #include "src/shell/TitleScene.h"
 #include "support/GameHarness.h"
 #include "support/ScratchDir.h"

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/platform/HeadlessAudio.h"
+#include "src/services/SaveData.h"
 #include "src/shell/MovieClass.h"
-#include "src/shell/SaveData.h"
 #include "src/shell/TitleScene.h"
 #include "support/GameHarness.h"
 

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "src/game/OfficeScene.h"
+#include "src/services/TutorialFlags.h"
 #include "src/shell/GameScene.h"
-#include "src/shell/TutorialFlags.h"
 #include "src/shell/Tutorial_pop.h"
 #include "support/FinishedTutorial.h"
 #include "support/GameHarness.h"

@@ -1,4 +1,4 @@
-#include "src/shell/BitMapMasta.h"
+#include "src/services/BitMapMasta.h"
 #include "engine/platform/Log.h"
 
 #include <algorithm>

@@ -1,4 +1,4 @@
-#include "src/shell/Tables.h"
+#include "src/services/Tables.h"
 #include "engine/platform/Log.h"
 
 #include <algorithm>

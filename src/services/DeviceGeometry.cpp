@@ -1,4 +1,4 @@
-#include "src/shell/DeviceGeometry.h"
+#include "src/services/DeviceGeometry.h"
 
 DeviceGeometry computeDeviceGeometry(int screenW, int screenH, const std::string& osName,
                                      int stageWidth, int stageHeight) {

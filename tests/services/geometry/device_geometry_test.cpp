@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "src/shell/DeviceGeometry.h"
+#include "src/services/DeviceGeometry.h"
 
 TEST(DeviceGeometry, FollowsTheScreensAspect) {
     struct Case {

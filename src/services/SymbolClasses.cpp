@@ -1,4 +1,4 @@
-#include "src/shell/SymbolClasses.h"
+#include "src/services/SymbolClasses.h"
 
 #include <vector>
 

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "src/game/GameState.h"
-#include "src/shell/MasterText.h"
-#include "src/shell/Tables.h"
+#include "src/services/MasterText.h"
+#include "src/services/Tables.h"
 
 namespace {
 

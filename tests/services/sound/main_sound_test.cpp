@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/platform/HeadlessAudio.h"
-#include "src/shell/MainSound.h"
-#include "tests/shell/sound/EffectCases.h"
+#include "src/services/MainSound.h"
+#include "tests/services/sound/EffectCases.h"
 
 using engine::HeadlessAudio;
 using engine::kNoSound;

@@ -1,11 +1,11 @@
-#include "src/shell/TutorialFlags.h"
+#include "src/services/TutorialFlags.h"
 
 #include <algorithm>
 #include <array>
 #include <utility>
 
 #include "engine/platform/KeyValueStore.h"
-#include "src/shell/SaveData.h"
+#include "src/services/SaveData.h"
 
 namespace {
 

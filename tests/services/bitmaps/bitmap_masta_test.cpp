@@ -3,7 +3,7 @@
 #include <map>
 #include <string>
 
-#include "src/shell/BitMapMasta.h"
+#include "src/services/BitMapMasta.h"
 #include "support/LogCapture.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include <sstream>
 
 #include "engine/platform/HeadlessAudio.h"
-#include "src/shell/MainSound.h"
-#include "tests/shell/sound/EffectCases.h"
+#include "src/services/MainSound.h"
+#include "tests/services/sound/EffectCases.h"
 #include "tools/synth/Synth.h"
 
 namespace fs = std::filesystem;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "src/shell/DeviceGeometry.h"
+#include "src/services/DeviceGeometry.h"
 
 namespace engine {
 class Scheduler;

@@ -1,4 +1,4 @@
-#include "src/shell/MasterText.h"
+#include "src/services/MasterText.h"
 
 #include <fstream>
 #include <sstream>

@@ -1,4 +1,4 @@
-#include "src/shell/SaveData.h"
+#include "src/services/SaveData.h"
 
 #include <gtest/gtest.h>
 

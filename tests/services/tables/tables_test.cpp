@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "src/shell/Tables.h"
+#include "src/services/Tables.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "engine/display/PictureLibrary.h"
-#include "src/shell/BitMapMasta.h"
+#include "src/services/BitMapMasta.h"
 #include "support/LogCapture.h"
 
 // The shipped pictures: every name the game asks for exists, loads and keeps to the rules the

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/platform/Log.h"
-#include "src/shell/SaveData.h"
+#include "src/services/SaveData.h"
 
 using engine::Value;
 

@@ -3,7 +3,7 @@
 #include <functional>
 #include <vector>
 
-#include "src/shell/MainSound.h"
+#include "src/services/MainSound.h"
 
 // Every effect method with the asset, volume level and channel it must use.
 struct EffectCase {

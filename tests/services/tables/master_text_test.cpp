@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "src/shell/MasterText.h"
-#include "src/shell/Tables.h"
+#include "src/services/MasterText.h"
+#include "src/services/Tables.h"
 
 namespace {
 

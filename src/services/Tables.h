@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "src/shell/MasterText.h"
+#include "src/services/MasterText.h"
 
 // Every lookup in the game's master data. Each table is parsed at the first call of one of its
 // getters and kept for the run. Numbers are read from the table texts as decimals; yen amounts

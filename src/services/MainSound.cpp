@@ -1,4 +1,4 @@
-#include "src/shell/MainSound.h"
+#include "src/services/MainSound.h"
 
 #include "engine/platform/HeadlessAudio.h"
 
