@@ -11,6 +11,7 @@
 #include "engine/desktop/Fonts.h"
 #include "engine/desktop/Renderer.h"
 #include "engine/desktop/Window.h"
+#include "engine/platform/AudioService.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/Log.h"
 
@@ -120,5 +121,7 @@ int runWindow(const Options& options, Game& game, engine::InputScriptPlayer* scr
     shots.atEnd(*stage);
     if (!window->closed()) platform.lifecycle.fireExit();
     game.stop();
+    // The process ends next: the sound device is left for it to close.
+    if (platform.audio) platform.audio->endOfRun();
     return exitCodeOf(platform, shots.failed());
 }

@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <sstream>
@@ -64,7 +65,7 @@ ChildResult runChild(const std::string& name, const std::vector<std::string>& ar
     posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
     posix_spawn_file_actions_addclose(&actions, out[0]);
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    auto t0 = std::chrono::steady_clock::now();
+    r.startedMs = steadyNowMs();
     pid_t pid = 0;
     int rc = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
@@ -83,8 +84,8 @@ ChildResult runChild(const std::string& name, const std::vector<std::string>& ar
     int status = 0;
     rusage usage{};
     pid_t waited = wait4(pid, &status, 0, &usage);
-    r.ended = std::chrono::steady_clock::now();
-    r.elapsedMs = std::chrono::duration<double, std::milli>(r.ended - t0).count();
+    r.endedMs = steadyNowMs();
+    r.elapsedMs = r.endedMs - r.startedMs;
     r.peakRssMb = usage.ru_maxrss / 1024.0;  // kilobytes on Linux
     std::istringstream lines(text);
     std::string key;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <chrono>
 #include <map>
 #include <string>
 #include <vector>
@@ -16,10 +15,10 @@ struct ChildRegistration {
 };
 
 struct ChildResult {
-    bool ok = false;       // started, exited with 0
-    double peakRssMb = 0;  // the child's peak resident memory
-    double elapsedMs = 0;  // from the start to its end, as this process saw them
-    std::chrono::steady_clock::time_point ended;
+    bool ok = false;                    // started, exited with 0
+    double peakRssMb = 0;               // the child's peak resident memory
+    double elapsedMs = 0;               // from the start to its end, as this process saw them
+    double startedMs = 0, endedMs = 0;  // on the steady clock, as steadyNowMs() gives it
     std::map<std::string, double> figures;
     std::string error;
 };

@@ -1,7 +1,5 @@
 #include <benchmark/benchmark.h>
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -9,13 +7,13 @@
 #include <vector>
 
 #include "BenchChild.h"
-#include "engine/desktop/Renderer.h"
-#include "engine/desktop/Window.h"
+#include "BenchWindow.h"
 #include "src/frontdesk/FrontScene.h"
 #include "src/frontdesk/ResultMC.h"
 #include "src/shell/GameScene.h"
 #include "src/shell/TitleScene.h"
 #include "support/FastDay.h"
+#include "support/FinishedTutorial.h"
 #include "support/GameHarness.h"
 
 namespace {
@@ -63,27 +61,13 @@ struct FrameLog {
 // One session in a 640 x 960 window: the title, the office, a business day in fast mode with
 // every seeker refused, its result, and the office again, every frame drawn and presented.
 int playSession(const std::vector<std::string>&) {
-    std::string err;
-    engine::WindowOptions wo;
-    wo.title = "bench";
-    auto window = engine::Window::open(wo, &err);
-    if (!window) {
-        std::fprintf(stderr, "no window: %s\n", err.c_str());
-        return 1;
-    }
-    GameHarness::Setup setup;
+    GameHarness::Setup setup = newGameAfterOpenings();
     setup.seed = 3;
-    setup.record["played_openningA"] = engine::Value(1);
-    setup.record["played_openningB"] = engine::Value(1);
     setup.record["tutorialEndFlg"] = engine::Value(1);
     GameHarness h(setup);
-    window->renderer().takeWarmup(&h.platform.pictureWarmup);
     FrameLog log;
-    h.afterFrame = [&] {
-        window->pumpEvents();
-        window->present(*h.stage);
-        log.frame(screenOf(h));
-    };
+    auto window = showInAWindow(h, [&] { log.frame(screenOf(h)); });
+    if (!window) return 1;
     log.last = Clock::now();
     bool ok = h.waitLoaded();
     h.step(30);
@@ -107,32 +91,6 @@ int playSession(const std::vector<std::string>&) {
     return 0;
 }
 ChildRegistration sessionChild("session", playSession);
-
-// A bare SDL program with the window and renderer the game opens, presenting a few cleared
-// frames: what the display itself costs. Prints when its teardown began (exit_from_ms).
-int bareWindow(const std::vector<std::string>&) {
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) return 1;
-    SDL_Window* w = SDL_CreateWindow("bench", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 640,
-                                     960, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-    if (!w) return 1;
-    SDL_Renderer* r = SDL_CreateRenderer(w, -1, SDL_RENDERER_ACCELERATED);
-    if (!r) r = SDL_CreateRenderer(w, -1, SDL_RENDERER_SOFTWARE);
-    if (!r) return 1;
-    for (int i = 0; i < 30; ++i) {
-        SDL_Event e;
-        while (SDL_PollEvent(&e)) {
-        }
-        SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
-        SDL_RenderClear(r);
-        SDL_RenderPresent(r);
-    }
-    childFigure("exit_from_ms", steadyNowMs());
-    SDL_DestroyRenderer(r);
-    SDL_DestroyWindow(w);
-    SDL_Quit();
-    return 0;
-}
-ChildRegistration bareWindowChild("bare_window", bareWindow);
 
 // Whole sessions in the window, each in a process of its own (the benchmark's argument: how
 // many; the figures are their median): the slowest frame of a session, every screen's first

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 
@@ -17,6 +18,8 @@ namespace {
 std::atomic<SdlAudio*> g_open{nullptr};
 // The audio subsystem left running by an open that found no device (main thread only).
 bool g_keptAudioSubsystem = false;
+// The device left open, paused, by the end of a run (main thread only).
+bool g_leftOpen = false;
 
 constexpr int kFirstChannels = 32;
 constexpr int kMostChannels = 256;
@@ -55,6 +58,11 @@ std::unique_ptr<SdlAudio> SdlAudio::open(std::string soundDir, TaskQueue& mainTh
         return std::unique_ptr<SdlAudio>();
     };
     if (g_open.load()) return fail("the mixer is already open");
+    if (g_leftOpen) {
+        Mix_CloseAudio();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        g_leftOpen = false;
+    }
     if (g_keptAudioSubsystem && !sameDriverAsked()) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);  // another driver is asked for: start over
         g_keptAudioSubsystem = false;
@@ -84,10 +92,26 @@ SdlAudio::~SdlAudio() {
     Mix_ChannelFinished(nullptr);
     Mix_HaltChannel(-1);
     g_open.store(nullptr);
+    // Halted, no channel holds a sound (the halt waits for the mixing under way): they can go
+    // while the device still runs, as it does after the end of a run.
     for (auto& [name, c] : chunks_)
         if (c) Mix_FreeChunk(c);
+    if (runOver_) return;
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void SdlAudio::endOfRun() {
+    if (runOver_) return;
+    Mix_ChannelFinished(nullptr);
+    Mix_HaltChannel(-1);
+    live_.clear();
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        std::fill(owner_.begin(), owner_.end(), kNoSound);
+    }
+    runOver_ = true;
+    g_leftOpen = true;
 }
 
 void SdlAudio::channelDone(int channel) {
@@ -156,6 +180,7 @@ int SdlAudio::claimChannel(SoundHandle handle) {
 
 SoundHandle SdlAudio::play(const std::string& name, int times, double volume) {
     SoundHandle h = next_++;
+    if (runOver_) return h;
     Mix_Chunk* c = chunk(name);
     if (!c) return h;
     int channel = claimChannel(h);

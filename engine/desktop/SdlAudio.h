@@ -36,6 +36,10 @@ class SdlAudio : public AudioService {
     void setVolume(SoundHandle handle, double volume) override;
     bool isPlaying(SoundHandle handle) const override;
     void stopAll() override;
+    // Every channel halted; the device is left open, mixing silence, for the process's end to
+    // close, since SDL's close waits two periods of its buffer (46 ms). An open() after it
+    // closes the device first.
+    void endOfRun() override;
 
     // The mixer's channel volume (0..128) for a gain: unity gain mixes at half scale.
     static int mixerVolume(double gain);
@@ -63,6 +67,7 @@ class SdlAudio : public AudioService {
     std::vector<SoundHandle> owner_;  // per mixer channel; kNoSound = free
 
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);  // posted events check it
+    bool runOver_ = false;
 };
 
 // The desktop's audio: SdlAudio when a device opens; otherwise a silent stand-in, after one

@@ -40,6 +40,10 @@ class AudioService {
     virtual bool isPlaying(SoundHandle handle) const = 0;
     // Stops every playback.
     virtual void stopAll() = 0;
+    // The run is over and the process ends next: every playback stops, and what would only
+    // make the process wait (a device's close) may be left to the process's end. Nothing is
+    // played after it.
+    virtual void endOfRun() { stopAll(); }
 
     // Receives end events, always on the main thread (between frames): the listener may
     // start and stop sounds.

@@ -141,6 +141,35 @@ TEST_F(SdlAudioFixture, OnlyOneMixerOpensAtATime) {
     EXPECT_NE(why.find("already open"), std::string::npos);
 }
 
+// The end of a run stops every sound without an end event and plays nothing more; the device
+// it leaves open does not stand in the way of a mixer opened after it, which plays and ends
+// its sounds as any does.
+TEST_F(SdlAudioFixture, TheEndOfARunStopsEverythingAndAMixerOpenedAfterItPlays) {
+    std::vector<std::string> ended;
+    audio->setEndListener(
+        [&](engine::SoundHandle, const std::string& name) { ended.push_back(name); });
+    auto music = audio->play("OfficeSound", 10000, 1.0);
+    auto click = audio->play("ClickSound", 1, 1.0);
+    audio->endOfRun();
+    EXPECT_FALSE(audio->isPlaying(music));
+    EXPECT_FALSE(audio->isPlaying(click));
+    EXPECT_FALSE(audio->isPlaying(audio->play("OfficeSound", 1, 1.0)));
+    pumpUntil(
+        queue, [] { return false; }, 200);
+    EXPECT_TRUE(ended.empty());
+    audio.reset();
+
+    std::string why;
+    audio = SdlAudio::open(VELMORA_SOUND_DIR, queue, &why);
+    ASSERT_NE(audio, nullptr) << why;
+    audio->setEndListener(
+        [&](engine::SoundHandle, const std::string& name) { ended.push_back(name); });
+    click = audio->play("ClickSound", 1, 1.0);
+    EXPECT_TRUE(audio->isPlaying(click));
+    EXPECT_TRUE(pumpUntil(queue, [&] { return !ended.empty(); })) << "the new mixer never mixed";
+    EXPECT_EQ(ended, std::vector<std::string>{"ClickSound"});
+}
+
 TEST(DesktopAudio, NoDeviceRunsSilentWithOneMessage) {
     EnvOverride driver("SDL_AUDIODRIVER", "no_such_driver");
     TaskQueue queue;
