@@ -34,6 +34,11 @@ SDL_Surface* load(SDL_RWops* rw, const PictureHeader& h) {
 }  // namespace
 
 std::shared_ptr<PixelBuffer> decodeWithSdl(std::string_view bytes, const PictureHeader& header) {
+    // SDL keeps an error text per thread and frees it only on its own threads: the decoder's
+    // is ours, so it goes after each decode.
+    struct ThreadErrorsGo {
+        ~ThreadErrorsGo() { SDL_TLSCleanup(); }
+    } errorsGo;
     if (bytes.empty() || header.width > 65535 || header.height > 65535) return nullptr;
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     if (!rw) return nullptr;
