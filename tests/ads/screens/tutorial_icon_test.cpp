@@ -58,6 +58,7 @@ TEST(TutorialIcon, TheStartAfterTheFifthPlacementWaitsUntilTheDayEndTopicsClose)
     ASSERT_NE(f, nullptr);
     Ad& icon = *h->main().ad_icon80_1;
     ASSERT_TRUE(h->waitFor([&] { return icon.StartFlg == 1; }, 200));
+    ASSERT_TRUE(h->settle([&] { return icon.compFlg == 1; })) << "its page, to be seen";
 
     introduce(*h, *game, *f, 4);
     EXPECT_EQ(icon.StartFlg, 1) << "started again after each talk";
@@ -68,11 +69,13 @@ TEST(TutorialIcon, TheStartAfterTheFifthPlacementWaitsUntilTheDayEndTopicsClose)
     h->step(35);
     h->shot("front_dayEnd_icon_640x1136.png");
     EXPECT_EQ(icon.StartFlg, 0) << "the ad covers the page";
+    EXPECT_FALSE(icon.webView->shown());
     ASSERT_TRUE(readTopic(*h, *f->tutorial_pop));
     EXPECT_EQ(shownTopic(*f->tutorial_pop), "vender") << "the next topic follows at once";
     EXPECT_EQ(icon.StartFlg, 0);
     ASSERT_TRUE(readTopic(*h, *f->tutorial_pop));
     EXPECT_EQ(icon.StartFlg, 1) << "started once the last topic closed";
+    EXPECT_TRUE(icon.webView->shown());
 }
 
 TEST(TutorialIcon, ClosingTheMenuByTheHeadersButtonOrItsOwnStartsTheIconAgain) {
