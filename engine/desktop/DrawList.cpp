@@ -36,12 +36,15 @@ struct Walker {
 
     void walk(const DisplayPtr& o, const State& parent, bool isRoot) {
         if (!o->visible || (!isRoot && isMask(o.get()))) return;
+        // Only leaves draw, and only a container is a perspective view.
+        const bool container = o->isContainer();
         State s;
         s.projected = parent.projected || o->is3D();
         s.transform = parent.transform * Affine3::of(*o);
         s.projection = parent.projection;
-        if (auto* view = dynamic_cast<const PerspectiveView*>(o.get()))
-            s.projection = projectionOf(*view, s.transform);
+        if (container)
+            if (auto* view = dynamic_cast<const PerspectiveView*>(o.get()))
+                s.projection = projectionOf(*view, s.transform);
         ColorTransform local = o->colorTransform;
         local.alphaMultiplier *= o->alpha;
         s.color = parent.color.concat(local);
@@ -53,11 +56,9 @@ struct Walker {
             s.clipped = true;
             if (s.clip.empty()) return;  // nothing of it shows
         }
-        emit(o, s);
-        if (o->isContainer()) {
-            for (const DisplayPtr& c : static_cast<const Container&>(*o).childrenSnapshot())
-                walk(c, s, false);
-        }
+        if (!container) return emit(o, s);
+        // Nothing the walk calls changes the tree: the list itself is walked, not a copy.
+        for (const DisplayPtr& c : static_cast<const Container&>(*o).children()) walk(c, s, false);
     }
 
     void emit(const DisplayPtr& o, const State& s) {

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -135,6 +134,7 @@ struct Renderer::Impl {
         uint64_t lastFrame = 0;
     };
     std::unordered_map<std::string, TextTexture> texts;
+    std::string textKey;  // kept between texts for its capacity
     ShapeMeshCache shapes;
     bool fontFailed = false;
 
@@ -174,6 +174,7 @@ struct Renderer::Impl {
         return out;
     }
 
+    DrawList frameList;  // the frame's, kept for its storage
     std::vector<SDL_Vertex> verts;
     std::vector<int> indices;
     std::vector<size_t> meshEnds;  // where each of a shape's meshes ends in indices
@@ -334,22 +335,25 @@ struct Renderer::Impl {
         return std::ceil(pic->width * s) <= e.w * 1.25 && std::ceil(pic->height * s) <= e.h * 1.25;
     }
 
+    // Appends the bytes of plain values to a cache key.
+    template <class... T>
+    static void appendKey(std::string& key, const T&... v) {
+        (key.append(reinterpret_cast<const char*>(&v), sizeof v), ...);
+    }
+
     const TextTexture* textTexture(const TextField& field, double rasterScale) {
         if (fontFailed) return nullptr;
         double rs = std::clamp(std::ceil(rasterScale * 4) / 4, 0.25, 8.0);
-        std::vector<TextRun> runs = field.runs();
-        std::string key;
-        char buf[96];
-        std::snprintf(buf, sizeof buf, "%g|%g|%d|", rs, field.boxWidth, field.wordWrap ? 1 : 0);
-        key = buf;
-        for (const TextRun& r : runs) {
+        // The key holds everything the texture is drawn from, as raw bytes: made every frame
+        // for every text, it must cost little.
+        std::string& key = textKey;
+        key.clear();
+        appendKey(key, rs, field.boxWidth, field.wordWrap);
+        for (const TextRun& r : field.runs()) {
             const TextFormat& f = r.format;
-            std::snprintf(buf, sizeof buf, "%g,%08X,%d,%d,%08X,%g,%g|", f.size, f.color,
-                          f.bold ? 1 : 0, static_cast<int>(f.align), f.outlineColor, f.outlineWidth,
-                          f.leading);
-            key += buf;
+            appendKey(key, f.size, f.color, f.bold, f.align, f.outlineColor, f.outlineWidth,
+                      f.leading, r.text.size());
             key += r.text;
-            key += '\x1f';
         }
         auto it = texts.find(key);
         if (it != texts.end()) {
@@ -783,12 +787,13 @@ void Renderer::render(const DisplayObject& root, const Viewport& viewport) {
     SDL_RenderSetClipRect(impl_->sdl, nullptr);
     SDL_SetRenderDrawColor(impl_->sdl, c.r, c.g, c.b, c.a);
     SDL_RenderClear(impl_->sdl);
-    DrawList list;
+    DrawList& list = impl_->frameList;
     buildDrawList(root, projection, list);
     skipHidden(list, viewport, [this, &viewport](const DrawItem& item) {
         return impl_->knownOpaque(item, viewport);
     });
     impl_->draw(list, viewport);
+    list.items.clear();  // what it holds alive goes now, not at the next frame
     if (impl_->warmup) impl_->warmSome(viewport);
 }
 

@@ -8,8 +8,9 @@
 namespace engine {
 
 // A display object holding an ordered list of children, the last drawn on top.
-// Changes to the list take effect at once; whoever walks the list (drawing, the timeline
-// phase, touch dispatch) walks a copy, so a change made meanwhile never disturbs the walk.
+// Changes to the list take effect at once; whoever walks the list while handlers may run
+// (the timeline phase, touch dispatch) walks a copy, so a change made meanwhile never disturbs
+// the walk. Building the draw list runs no handler and walks the list itself.
 class Container : public DisplayObject {
   public:
     // A child that outlives its container (someone else holds it) is left without a parent.
