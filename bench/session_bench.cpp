@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdio>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "BenchChild.h"
@@ -34,19 +35,21 @@ Screen screenOf(GameHarness& h) {
     return kOffice;
 }
 
-// Times every frame from the end of the one before (logic, drawing and presenting), keeping
-// the slowest per screen and the frame of its screen it was (1: the screen's first).
+// Times every frame from its start to its picture shown (logic, drawing and presenting),
+// keeping the slowest per screen and the frame of its screen it was (1: the screen's first).
+// Paced, frames start at the stage's frame rate as the window runner starts them, the time
+// between left to the renderer's thread as on a device; else one follows the other at once.
 struct FrameLog {
-    Clock::time_point last = Clock::now();
+    bool paced = false;
+    Clock::time_point start = Clock::now(), next = start;
     double worst[kScreens] = {};
     int worstAt[kScreens] = {};
     Screen shown = kLoading;
     int inScreen = 0, frames = 0;
 
-    void frame(Screen s) {
+    void frame(Screen s, double frameRate) {
         auto now = Clock::now();
-        double ms = std::chrono::duration<double, std::milli>(now - last).count();
-        last = now;
+        double ms = std::chrono::duration<double, std::milli>(now - start).count();
         if (s != shown) inScreen = 0;
         shown = s;
         ++inScreen;
@@ -55,20 +58,28 @@ struct FrameLog {
             worst[s] = ms;
             worstAt[s] = inScreen;
         }
+        if (paced && frameRate > 0) {
+            next += std::chrono::duration_cast<Clock::duration>(
+                std::chrono::duration<double>(1.0 / frameRate));
+            if (next < now) next = now;
+            std::this_thread::sleep_until(next);
+        }
+        start = Clock::now();
     }
 };
 
 // One session in a 640 x 960 window: the title, the office, a business day in fast mode with
 // every seeker refused, its result, and the office again, every frame drawn and presented.
-int playSession(const std::vector<std::string>&) {
+int playSession(const std::vector<std::string>& args) {
     GameHarness::Setup setup = newGameAfterOpenings();
     setup.seed = 3;
     setup.record["tutorialEndFlg"] = engine::Value(1);
     GameHarness h(setup);
     FrameLog log;
-    auto window = showInAWindow(h, [&] { log.frame(screenOf(h)); });
+    log.paced = !args.empty() && args[0] == "paced";
+    auto window = showInAWindow(h, [&] { log.frame(screenOf(h), h.stage->frameRate); });
     if (!window) return 1;
-    log.last = Clock::now();
+    log.start = log.next = Clock::now();
     bool ok = h.waitLoaded();
     h.step(30);
     GameScene* game = ok ? h.enterGame() : nullptr;
@@ -92,16 +103,17 @@ int playSession(const std::vector<std::string>&) {
 }
 ChildRegistration sessionChild("session", playSession);
 
-// Whole sessions in the window, each in a process of its own (the benchmark's argument: how
-// many; the figures are their median): the slowest frame of a session, every screen's first
-// frame included (worst_frame_ms, and the screen's own worst), the session's peak memory
+// Whole sessions in the window, each in a process of its own (the arguments: how many, the
+// figures being their median, and whether their frames are paced as the window paces them:
+// about 110 s a session): the slowest frame of a session, every screen's first frame
+// included (worst_frame_ms, and the screen's own worst), the session's peak memory
 // (peak_rss_mb) against a bare SDL window with the same renderer (bare_window_rss_mb), both
 // measured in this run.
 void BM_WholeSessionWindow(benchmark::State& state) {
     for (auto _ : state) {
         std::vector<ChildResult> sessions;
         for (int i = 0; i < state.range(0); ++i) {
-            sessions.push_back(runChild("session"));
+            sessions.push_back(runChild("session", {state.range(1) ? "paced" : "unpaced"}));
             if (!sessions.back().ok) {
                 state.SkipWithError(sessions.back().error.c_str());
                 return;
@@ -141,6 +153,11 @@ void BM_WholeSessionWindow(benchmark::State& state) {
         state.SetLabel("worst: " + where);
     }
 }
-BENCHMARK(BM_WholeSessionWindow)->Arg(1)->Arg(3)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(BM_WholeSessionWindow)
+    ->ArgNames({"sessions", "paced"})
+    ->Args({1, 0})
+    ->Args({3, 1})
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
 
 }  // namespace

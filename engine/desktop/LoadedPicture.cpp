@@ -2,6 +2,7 @@
 
 #include <SDL_image.h>
 
+#include <cstring>
 #include <fstream>
 #include <sstream>
 
@@ -34,17 +35,50 @@ std::shared_ptr<LoadedPicture> LoadedPicture::load(const std::string& name,
     return data;
 }
 
-SDL_Surface* LoadedPicture::rasterise(int w, int h) const {
-    if (!svg) {
-        return surface ? SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
-    }
+namespace {
+
+SDL_Surface* rasteriseSvg(std::string_view bytes, int w, int h) {
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    if (!rw) return nullptr;
     SDL_Surface* s = IMG_LoadSizedSVG_RW(rw, w, h);
     SDL_RWclose(rw);
     if (!s) return nullptr;
     SDL_Surface* c = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
     SDL_FreeSurface(s);
     return c;
+}
+
+}  // namespace
+
+SDL_Surface* LoadedPicture::rasterise(int w, int h) const {
+    if (!svg) {
+        return surface ? SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
+    }
+    return rasteriseSvg(bytes, w, h);
+}
+
+std::shared_ptr<PixelBuffer> rasteriseSvgPixels(std::string_view bytes,
+                                                const PictureHeader& header) {
+    struct ThreadErrorsGo {
+        ~ThreadErrorsGo() { SDL_TLSCleanup(); }
+    } errorsGo;
+    if (header.width > 4096 || header.height > 4096) return nullptr;
+    SDL_Surface* s =
+        rasteriseSvg(bytes, static_cast<int>(header.width), static_cast<int>(header.height));
+    if (!s) return nullptr;
+    auto out = std::make_shared<PixelBuffer>();
+    out->width = s->w;
+    out->height = s->h;
+    out->argb.resize(static_cast<size_t>(s->w) * s->h);
+    SDL_LockSurface(s);
+    for (int y = 0; y < s->h; ++y)
+        std::memcpy(&out->argb[static_cast<size_t>(y) * s->w],
+                    static_cast<const char*>(s->pixels) + static_cast<size_t>(y) * s->pitch,
+                    static_cast<size_t>(s->w) * 4);
+    SDL_UnlockSurface(s);
+    SDL_FreeSurface(s);
+    out->version = 1;
+    return out;
 }
 
 }  // namespace engine

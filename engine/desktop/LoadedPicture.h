@@ -4,6 +4,10 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
+
+#include "engine/display/Picture.h"
+#include "engine/platform/PictureHeader.h"
 
 namespace engine {
 
@@ -29,5 +33,12 @@ struct LoadedPicture {
     // The picture rasterised at w x h pixels (PNGs come at their own size). Caller frees it.
     SDL_Surface* rasterise(int w, int h) const;
 };
+
+// An SVG file's bytes rasterised at the header's size, pixel for pixel as rasterise() makes
+// them; null when they do not rasterise. For the renderer's rasterising thread: it lets go of
+// SDL's data of the calling thread (the error text), which on the window's thread holds the
+// drawing context.
+std::shared_ptr<PixelBuffer> rasteriseSvgPixels(std::string_view bytes,
+                                                const PictureHeader& header);
 
 }  // namespace engine

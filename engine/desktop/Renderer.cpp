@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <deque>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "engine/desktop/SoftFill.h"
 #include "engine/desktop/TexturedMesh.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/PictureDecoder.h"
 
 namespace engine {
 
@@ -28,9 +30,13 @@ constexpr int kGrid = 8;  // cells per side of a projected mesh
 // side: a larger quad that it cannot blit is cut into kSoftCells x kSoftCells cells.
 constexpr double kLargestSoftTriangle = 256;
 constexpr int kSoftCells = 4;
-// Wanted pictures rasterised after each frame: a day's dozen seekers (six pictures each) are
-// ready within a second and a half, at a millisecond or two a picture.
+// Wanted pictures rasterised after each frame where there is no rasterising thread: a day's
+// dozen seekers (six pictures each) are ready within a second and a half, at a millisecond or
+// two a picture.
 constexpr int kWarmPerFrame = 2;
+// What making ready may add to a frame, at least one upload and one text a frame: a frame of
+// a fade or of the loading gate stays well within a 60 Hz refresh.
+constexpr double kWarmBudgetMs = 4;
 
 Uint8 channel(double v) {
     return static_cast<Uint8>(std::clamp(std::lround(v), 0L, 255L));
@@ -188,6 +194,15 @@ struct Renderer::Impl {
     SDL_Rect clipRect{0, 0, 0, 0};
     std::vector<Renderer::GeometryCall>* recorder = nullptr;
     PictureWarmup* warmup = nullptr;
+    // With a rasterising thread, wanted pictures are rasterised there and their rasters come
+    // back through warmDone, to wait in rastersBack for their upload here.
+    struct RasterBack {
+        std::weak_ptr<const Picture> picture;
+        std::shared_ptr<PixelBuffer> pixels;
+    };
+    std::unique_ptr<TaskQueue> warmDone;
+    std::unique_ptr<PictureDecoder> warmThread;
+    std::deque<RasterBack> rastersBack;
 
     Impl(SDL_Renderer* r, Uint32 surfaceFormat) : sdl(r), softFill(r) {
         SDL_RendererInfo info;
@@ -243,42 +258,63 @@ struct Renderer::Impl {
         return t;
     }
 
-    SDL_Texture* pictureTexture(const PicturePtr& pic, double wantW, double wantH) {
+    // The picture's entry, made afresh when it held another picture at the same address.
+    PictureTexture& entryOf(const PicturePtr& pic) {
         PictureTexture& e = pictures[pic.get()];
         if (e.owner.expired() || e.owner.lock() != pic) {
             if (e.tex) SDL_DestroyTexture(e.tex);
             e = PictureTexture{};
             e.owner = pic;
         }
+        return e;
+    }
+
+    // The entry's texture holds the pixels from now on.
+    bool putPixels(PictureTexture& e, const PixelBuffer& px) {
+        if (e.tex && (e.w != px.width || e.h != px.height)) {
+            SDL_DestroyTexture(e.tex);
+            e.tex = nullptr;
+        }
+        if (!e.tex) {
+            e.tex = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+                                      px.width, px.height);
+            if (!e.tex) return false;
+            SDL_SetTextureBlendMode(e.tex, SDL_BLENDMODE_BLEND);
+        }
+        SDL_UpdateTexture(e.tex, nullptr, px.argb.data(), px.width * 4);
+        e.w = px.width;
+        e.h = px.height;
+        e.version = px.version;
+        e.opaque = std::all_of(px.argb.begin(), px.argb.end(),
+                               [](uint32_t c) { return (c >> 24) == 255; });
+        return true;
+    }
+
+    // A file picture's data, read at the first call.
+    static std::shared_ptr<LoadedPicture> loaded(const PicturePtr& pic) {
+        if (!pic->rendererData && !pic->path.empty())
+            pic->rendererData = LoadedPicture::load(pic->name, pic->path);
+        auto data = std::static_pointer_cast<LoadedPicture>(pic->rendererData);
+        return data && !data->failed ? data : nullptr;
+    }
+
+    static int rasterSide(double want) {
+        return std::clamp(static_cast<int>(std::ceil(want)), 1, kMaxTexture);
+    }
+
+    SDL_Texture* pictureTexture(const PicturePtr& pic, double wantW, double wantH) {
+        PictureTexture& e = entryOf(pic);
         if (pic->pixels) {
             const PixelBuffer& px = *pic->pixels;
             if (px.width <= 0 || px.height <= 0 ||
                 px.argb.size() < static_cast<size_t>(px.width) * px.height)
                 return nullptr;
-            if (!e.tex || e.version != px.version || e.w != px.width || e.h != px.height) {
-                if (e.tex && (e.w != px.width || e.h != px.height)) {
-                    SDL_DestroyTexture(e.tex);
-                    e.tex = nullptr;
-                }
-                if (!e.tex) {
-                    e.tex = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_ARGB8888,
-                                              SDL_TEXTUREACCESS_STATIC, px.width, px.height);
-                    if (!e.tex) return nullptr;
-                    SDL_SetTextureBlendMode(e.tex, SDL_BLENDMODE_BLEND);
-                }
-                SDL_UpdateTexture(e.tex, nullptr, px.argb.data(), px.width * 4);
-                e.w = px.width;
-                e.h = px.height;
-                e.version = px.version;
-                e.opaque = std::all_of(px.argb.begin(), px.argb.end(),
-                                       [](uint32_t c) { return (c >> 24) == 255; });
-            }
+            if (!e.tex || e.version != px.version || e.w != px.width || e.h != px.height)
+                if (!putPixels(e, px)) return nullptr;
             return e.tex;
         }
-        if (!pic->rendererData && !pic->path.empty())
-            pic->rendererData = LoadedPicture::load(pic->name, pic->path);
-        auto data = std::static_pointer_cast<LoadedPicture>(pic->rendererData);
-        if (!data || data->failed) return nullptr;
+        auto data = loaded(pic);
+        if (!data) return nullptr;
         if (!data->svg) {
             if (!e.tex) {
                 e.tex = upload(data->surface);
@@ -289,8 +325,7 @@ struct Renderer::Impl {
             return e.tex;
         }
         // Rasterised again only when drawn clearly larger than the raster we have.
-        int w = std::clamp(static_cast<int>(std::ceil(wantW)), 1, kMaxTexture);
-        int h = std::clamp(static_cast<int>(std::ceil(wantH)), 1, kMaxTexture);
+        int w = rasterSide(wantW), h = rasterSide(wantH);
         if (e.tex && w <= e.w * 1.25 && h <= e.h * 1.25) return e.tex;
         w = std::max(w, e.w);
         h = std::max(h, e.h);
@@ -309,17 +344,73 @@ struct Renderer::Impl {
         return e.tex;
     }
 
-    // A few wanted pictures made ready at their own size on this output, as a first draw of
-    // them unscaled would make them.
+    // Wanted pictures made ready at their own size on this output, as a first draw of them
+    // unscaled would make them, and wanted texts as they draw unscaled: the rasters back from
+    // the thread uploaded and the texts made within the budget (at least one of each), the
+    // new wants handed to the thread (or, without one, two of them rasterised here).
     void warmSome(const Viewport& vp) {
-        for (int i = 0; i < kWarmPerFrame; ++i) {
-            PicturePtr pic = warmup->next();
-            if (!pic) return;
-            int before = stats.rasterised;
-            pictureTexture(pic, pic->width * vp.scale, pic->height * vp.scale);
-            stats.warmed += stats.rasterised - before;
-            stats.rasterised = before;
+        const Uint64 start = SDL_GetPerformanceCounter();
+        auto withinBudget = [&] {
+            return (SDL_GetPerformanceCounter() - start) * 1000.0 / SDL_GetPerformanceFrequency() <
+                   kWarmBudgetMs;
+        };
+        if (warmDone) warmDone->runPending();
+        for (bool first = true; !rastersBack.empty() && (first || withinBudget()); first = false) {
+            putBack(rastersBack.front());
+            rastersBack.pop_front();
         }
+        if (warmThread) {
+            while (PicturePtr pic = warmup->next()) rasteriseAhead(pic, vp);
+        } else {
+            for (int i = 0; i < kWarmPerFrame; ++i) {
+                PicturePtr pic = warmup->next();
+                if (!pic) break;
+                int before = stats.rasterised;
+                pictureTexture(pic, pic->width * vp.scale, pic->height * vp.scale);
+                stats.warmed += stats.rasterised - before;
+                stats.rasterised = before;
+            }
+        }
+        for (bool first = true; warmup->pendingTexts() > 0 && (first || withinBudget());
+             first = false) {
+            int before = stats.textsMade;
+            textTexture(*warmup->nextText(), vp.scale);
+            stats.textsWarmed += stats.textsMade - before;
+            stats.textsMade = before;
+        }
+    }
+
+    // Hands the picture to the rasterising thread unless a raster of that size is there.
+    void rasteriseAhead(const PicturePtr& pic, const Viewport& vp) {
+        auto data = loaded(pic);
+        if (!data) return;
+        int w = rasterSide(pic->width * vp.scale), h = rasterSide(pic->height * vp.scale);
+        PictureTexture& e = entryOf(pic);
+        if (!data->svg) {  // decoded as it was read: only its upload is left
+            if (!e.tex) pictureTexture(pic, w, h);
+            return;
+        }
+        if (e.tex && w <= e.w * 1.25 && h <= e.h * 1.25) return;
+        PictureHeader header{PictureFormat::Svg, static_cast<uint64_t>(std::max(w, e.w)),
+                             static_cast<uint64_t>(std::max(h, e.h))};
+        std::weak_ptr<const Picture> weak = pic;
+        warmThread->decode(data->bytes, header, [this, weak](std::shared_ptr<PixelBuffer> px) {
+            rastersBack.push_back({weak, std::move(px)});
+        });
+    }
+
+    // A raster back from the thread, uploaded unless the picture has gone or has been drawn
+    // meanwhile at that size or larger.
+    void putBack(const RasterBack& r) {
+        PicturePtr pic = r.picture.lock();
+        if (!pic) return;
+        if (!r.pixels) {
+            log::warning() << "picture \"" << pic->name << "\" could not be rasterised";
+            return;
+        }
+        PictureTexture& e = entryOf(pic);
+        if (e.tex && e.w >= r.pixels->width && e.h >= r.pixels->height) return;
+        if (putPixels(e, *r.pixels)) ++stats.warmed;
     }
 
     // The picture's raster is known and opaque, and drawing it now at its size makes no
@@ -723,8 +814,8 @@ struct Renderer::Impl {
         SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_BLEND);
         stats.items = int(list.items.size());
         stats.skipped = list.skipped;
-        stats.drawn = stats.geometryCalls = stats.rasterised = stats.warmed = stats.textsMade =
-            stats.fills = 0;
+        stats.drawn = stats.geometryCalls = stats.rasterised = stats.warmed = stats.textsWarmed =
+            stats.textsMade = stats.fills = 0;
         clipKnown = false;
         // The runs are bounded as SDL clips: to its viewport, which is the whole output or
         // target (one with an offset is left to SDL's own fill).
@@ -801,6 +892,21 @@ void Renderer::takeWarmup(PictureWarmup* warmup) {
     if (impl_->warmup && impl_->warmup != warmup) impl_->warmup->setTaken(false);
     impl_->warmup = warmup;
     if (warmup) warmup->setTaken(true);
+}
+
+void Renderer::rasteriseAheadOnAThread() {
+    if (impl_->warmThread) return;
+    impl_->warmDone = std::make_unique<TaskQueue>();
+    impl_->warmThread = std::make_unique<PictureDecoder>(*impl_->warmDone, rasteriseSvgPixels);
+}
+
+void Renderer::finishWarmup(const Viewport& viewport) {
+    if (!impl_->warmup) return;
+    while (impl_->warmup->pending() > 0 || impl_->warmup->pendingTexts() > 0 ||
+           (impl_->warmThread && impl_->warmThread->pending() > 0) || !impl_->rastersBack.empty()) {
+        impl_->warmSome(viewport);
+        if (impl_->warmThread && impl_->warmThread->pending() > 0) SDL_Delay(1);
+    }
 }
 
 const Renderer::FrameStats& Renderer::lastFrame() const {

@@ -28,10 +28,17 @@ class Renderer {
 
     Projection projection;
     Color clearColor = 0xFF000000;  // what the letterbox bands show where nothing is drawn
-    // Pictures to rasterise ahead, two after each frame (at their own size on this output);
-    // taking it turns the queue on. Not owned, and may end before this renderer (it is not
+    // Pictures and texts to make ready ahead (at their own size on this output), after each
+    // frame; taking it turns the queue on. Not owned, and may end before this renderer (it is not
     // touched on destruction); null: none.
     void takeWarmup(PictureWarmup* warmup);
+    // From now on wanted pictures are rasterised on a thread of their own, all as soon as
+    // they are wanted, and uploaded here a few a frame as they come back (the window's
+    // renderer: a background costs more than a frame to rasterise). Without it, two are
+    // rasterised after each frame.
+    void rasteriseAheadOnAThread();
+    // Makes everything wanted ready now, waiting for the thread (tests, benches).
+    void finishWarmup(const Viewport& viewport);
 
     // Clears the output, then draws the tree under root through the viewport.
     void render(const DisplayObject& root, const Viewport& viewport);
@@ -45,11 +52,12 @@ class Renderer {
 
     // What the last draw did: the list's items, those drawn, the geometry calls they took,
     // the vector pictures it rasterised to draw them and those it made ready after the frame
-    // (warmed), the texts it laid out into new textures, the fills the software renderer drew
-    // as runs of pixels (SoftFill.h), and what was skipped as unseen.
+    // (warmed), the texts it laid out into new textures and those it made ready after the
+    // frame (textsWarmed), the fills the software renderer drew as runs of pixels
+    // (SoftFill.h), and what was skipped as unseen.
     struct FrameStats {
         int items = 0, drawn = 0, geometryCalls = 0, rasterised = 0, warmed = 0, textsMade = 0,
-            fills = 0;
+            textsWarmed = 0, fills = 0;
         DrawList::Skipped skipped;
     };
     const FrameStats& lastFrame() const;

@@ -40,6 +40,7 @@ std::unique_ptr<Window> Window::open(const WindowOptions& options, std::string* 
     if (!w->impl_->sdl) return fail("no renderer for the window");
     initRenderLibraries();
     w->impl_->renderer = std::make_unique<Renderer>(w->impl_->sdl);
+    w->impl_->renderer->rasteriseAheadOnAThread();
     SDL_DisableScreenSaver();
     return w;
 }

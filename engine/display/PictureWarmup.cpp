@@ -4,6 +4,19 @@
 
 namespace engine {
 
+namespace {
+
+// Takes the oldest, or gives null.
+template <class T>
+T popFront(std::deque<T>& q) {
+    if (q.empty()) return nullptr;
+    T v = std::move(q.front());
+    q.pop_front();
+    return v;
+}
+
+}  // namespace
+
 void PictureWarmup::want(PicturePtr picture) {
     if (!taken_ || !picture || picture->path.empty() || picture->rendererData) return;
     if (std::find(queue_.begin(), queue_.end(), picture) != queue_.end()) return;
@@ -11,15 +24,24 @@ void PictureWarmup::want(PicturePtr picture) {
 }
 
 PicturePtr PictureWarmup::next() {
-    if (queue_.empty()) return nullptr;
-    PicturePtr p = std::move(queue_.front());
-    queue_.pop_front();
-    return p;
+    return popFront(queue_);
+}
+
+void PictureWarmup::wantText(std::shared_ptr<const TextField> text) {
+    if (!taken_ || !text || text->text.empty()) return;
+    if (std::find(texts_.begin(), texts_.end(), text) != texts_.end()) return;
+    texts_.push_back(std::move(text));
+}
+
+std::shared_ptr<const TextField> PictureWarmup::nextText() {
+    return popFront(texts_);
 }
 
 void PictureWarmup::setTaken(bool on) {
     taken_ = on;
-    if (!on) queue_.clear();
+    if (on) return;
+    queue_.clear();
+    texts_.clear();
 }
 
 }  // namespace engine

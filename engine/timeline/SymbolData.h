@@ -48,6 +48,16 @@ struct ChildDef {
     std::string symbol;  // instance of another symbol
 };
 
+// A text field as the layout writes it.
+inline void applyTextDef(TextField& t, const ChildDef& cd) {
+    t.text = cd.text;
+    t.format = cd.format;
+    t.boxWidth = cd.width;
+    t.boxHeight = cd.height;
+    t.wordWrap = cd.wordWrap;
+    t.multiline = cd.multiline;
+}
+
 // A library symbol read from a layout file.
 struct SymbolDef {
     std::string name;

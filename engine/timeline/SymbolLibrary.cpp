@@ -95,12 +95,7 @@ class SymbolLibrary::Build : public ClipContent {
             }
             case ChildDef::Kind::Text: {
                 auto t = std::make_shared<TextField>();
-                t->text = cd.text;
-                t->format = cd.format;
-                t->boxWidth = cd.width;
-                t->boxHeight = cd.height;
-                t->wordWrap = cd.wordWrap;
-                t->multiline = cd.multiline;
+                applyTextDef(*t, cd);
                 o = t;
                 break;
             }

@@ -195,6 +195,14 @@ void FrontScene::_reset() {
     if (auto* ads = part<FrontAds>(); ads && _icon) ads->placeIcon(*_icon);
 }
 
+std::vector<engine::PicturePtr> FrontScene::roomPictures(BitMapMasta& bm, int room) {
+    std::vector<engine::PicturePtr> out = {bm.getHaikeiImg(room), bm.getFrontImg(room),
+                                           bm.getChairImg(room)};
+    if (BitMapMasta::PictureListPtr hole = Pitfall::skinOf(bm, room))
+        out.insert(out.end(), hole->begin(), hole->end());
+    return out;
+}
+
 void FrontScene::setSkin() {
     BitMapMasta& bm = services->bitmaps;
     if (_hole) _hole->setSkin(stageLv);

@@ -16,6 +16,7 @@
 #include "src/frontdesk/DayParts.h"
 #include "src/game/GameLinks.h"
 #include "src/game/GameState.h"
+#include "src/services/BitMapMasta.h"
 
 struct Services;
 class HeaderMC;
@@ -164,6 +165,9 @@ class FrontScene : public engine::Clip, public CustomerHost {
     void notify_finish_startMC();
     void notify_finish_endMC();
     void setSkin();
+    // The pictures setSkin() gives the room, the background first, for making them ready
+    // before the front desk shows.
+    static std::vector<engine::PicturePtr> roomPictures(BitMapMasta& bitmaps, int room);
     void icon_start(bool unlessZeroPop);
     void icon_stop();
     bool isZeroPopShowing() const;

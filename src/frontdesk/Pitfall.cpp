@@ -42,9 +42,13 @@ void Pitfall::_init(PitfallHost& host, Services& services) {
     }
 }
 
+BitMapMasta::PictureListPtr Pitfall::skinOf(BitMapMasta& bitmaps, int room) {
+    return bitmaps.getHoleSkin(std::min(room, 6));
+}
+
 void Pitfall::setSkin(int room) {
     if (!services_) return;
-    BitMapMasta::PictureListPtr skin = services_->bitmaps.getHoleSkin(std::min(room, 6));
+    BitMapMasta::PictureListPtr skin = skinOf(services_->bitmaps, room);
     for (size_t i = 0; i < HOLDERS; ++i)
         if (bmpArray[i]) bmpArray[i]->picture = skin && i < skin->size() ? (*skin)[i] : nullptr;
 }

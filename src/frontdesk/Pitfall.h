@@ -6,6 +6,7 @@
 #include "engine/anim/Scheduler.h"
 #include "engine/display/Bitmap.h"
 #include "engine/display/Clip.h"
+#include "src/services/BitMapMasta.h"
 
 struct Services;
 
@@ -34,6 +35,7 @@ class Pitfall : public engine::Clip {
     void _init(PitfallHost& host, Services& services);
     // The room's four pictures (closed to open); rooms above 6 use room 6's.
     void setSkin(int room);
+    static BitMapMasta::PictureListPtr skinOf(BitMapMasta& bitmaps, int room);
     // Opens and, once open, waits delayCnt frames before targetFall.
     void _open(int delayCnt);
     void _close();

@@ -6,6 +6,7 @@
 #include "src/game/OfficeScene.h"
 #include "src/menu/SettingPanel.h"
 #include "src/services/SaveData.h"
+#include "src/services/ScreenWarmup.h"
 #include "src/shell/Main.h"
 #include "src/shell/MovieClass.h"
 #include "src/shell/Tutorial_pop.h"
@@ -39,6 +40,11 @@ GameScene::~GameScene() {
 
 void GameScene::_start() {
     office_start(false);
+}
+
+void GameScene::prepare(const Services& services) {
+    TopScene::prepare(services);
+    prepareScreen(services, "OfficeScene");
 }
 
 void GameScene::_remove() {
@@ -196,6 +202,8 @@ void GameScene::fade(double from, double to, std::function<void()> done) {
 
 void GameScene::toFront(int boostRank) {
     state.boostLv = boostRank;
+    prepareScreen(main.services(), "FrontScene",
+                  FrontScene::roomPictures(*main._bitmapMasta, state.stageLv));
     switchBehindCover(0.6, [this] {
         front_start();
         if (fadeoutMC) fadeoutMC->visible = false;
@@ -204,6 +212,7 @@ void GameScene::toFront(int boostRank) {
 
 void GameScene::toOffice(bool fromFront) {
     fromFrontFlg = fromFront;
+    prepareScreen(main.services(), "OfficeScene");
     switchBehindCover(0, [this] {
         if (fadeoutMC) fadeoutMC->visible = false;
         office_start(fromFrontFlg);

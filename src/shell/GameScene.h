@@ -41,8 +41,9 @@ class GameScene : public TopScene {
     std::shared_ptr<engine::DisplayObject> fadeoutMC;
 
     // --- called by the shell ---
-    void _start() override;   // opens the office without fade or count-up
-    void _remove() override;  // destroys the scenes; nothing is saved
+    void _start() override;                           // opens the office without fade or count-up
+    void _remove() override;                          // destroys the scenes; nothing is saved
+    void prepare(const Services& services) override;  // the office as well, opened at _start
     // The idle interstitial opened (true) or closed (false): pauses / resumes the front desk.
     void isInterAdStarting(bool starting);
     void after_Review();  // _save and load again (the headers redraw on the load)

@@ -170,6 +170,7 @@ void Main::switchScene(bool toGameScene) {
     toLoading();
     preparing_ = scene;
     startLoadingWindow();
+    scene->prepare(services());
     if (!services_.scheduler.hasFrameHandler(gateHandler_))
         gateHandler_ = services_.scheduler.addFrameHandler([this] { loadingGate(); });
 }

@@ -1,6 +1,7 @@
 #include "src/shell/MovieClass.h"
 
 #include "engine/platform/Log.h"
+#include "src/services/ScreenWarmup.h"
 #include "src/services/SymbolClasses.h"
 #include "src/shell/Main.h"
 
@@ -51,6 +52,8 @@ void MovieClass::play_movie(const std::string& className, bool canSkip, Callback
         engine::log::warning() << "no movie named '" << className << "'";
         return;
     }
+    // Its later scenes are made ready while the first plays.
+    if (main) prepareMovie(main->services(), className);
     startFlg = true;
     canSkipFlg = canSkip;
     playingClass = className;

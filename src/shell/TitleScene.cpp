@@ -36,6 +36,12 @@ void TitleScene::_start() {
     play_op(1);
 }
 
+void TitleScene::prepare(const Services& services) {
+    TopScene::prepare(services);
+    prepareMovie(services, "OpenningA");
+    prepareMovie(services, "OpenningB");
+}
+
 void TitleScene::_remove() {
     subs_.reset();
     if (movie) {

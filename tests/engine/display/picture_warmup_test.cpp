@@ -42,3 +42,27 @@ TEST(PictureWarmup, QueuesEachFilePictureOnceInOrderOnlyWhileTaken) {
     w.setTaken(false);  // the renderer let go
     EXPECT_EQ(w.pending(), 0u);
 }
+
+TEST(PictureWarmup, QueuesEachTextOnceInOrderOnlyWhileTaken) {
+    PictureWarmup w;
+    auto a = std::make_shared<engine::TextField>(), b = std::make_shared<engine::TextField>();
+    a->text = "营业";
+    b->text = "结束";
+    w.wantText(a);
+    EXPECT_EQ(w.pendingTexts(), 0u) << "nobody takes them: nothing is kept";
+
+    w.setTaken(true);
+    w.wantText(a);
+    w.wantText(b);
+    w.wantText(a);  // already queued
+    w.wantText(nullptr);
+    w.wantText(std::make_shared<engine::TextField>());  // nothing to draw
+    ASSERT_EQ(w.pendingTexts(), 2u);
+    EXPECT_EQ(w.nextText(), a);
+    EXPECT_EQ(w.nextText(), b);
+    EXPECT_EQ(w.nextText(), nullptr);
+
+    w.wantText(a);
+    w.setTaken(false);
+    EXPECT_EQ(w.pendingTexts(), 0u);
+}

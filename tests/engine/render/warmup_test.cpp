@@ -1,0 +1,134 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "engine/desktop/Offscreen.h"
+#include "engine/desktop/Renderer.h"
+#include "engine/display/Bitmap.h"
+#include "engine/display/PictureLibrary.h"
+#include "engine/display/PictureWarmup.h"
+#include "engine/display/Stage.h"
+#include "engine/display/TextField.h"
+#include "support/ScratchDir.h"
+
+using namespace engine;
+
+namespace {
+
+// Pictures of a scratch folder, each a circle of its own colour.
+struct Circles {
+    ScratchDir dir;
+    PictureLibrary lib;
+
+    explicit Circles(const std::vector<std::string>& names) : lib(write(dir, names)) {}
+
+    static std::string write(ScratchDir& dir, const std::vector<std::string>& names) {
+        int n = 0;
+        for (const std::string& name : names)
+            std::ofstream(dir.file(name + ".svg"))
+                << "<svg xmlns='http://www.w3.org/2000/svg' width='30' height='20'>"
+                   "<circle cx='15' cy='10' r='9' fill='#3a"
+                << n++ << "'/></svg>";
+        return dir.path();
+    }
+};
+
+std::shared_ptr<TextField> label(const std::string& text) {
+    auto t = std::make_shared<TextField>();
+    t->text = text;
+    t->format.size = 28;
+    t->format.color = 0xFFFFFFFF;
+    t->boxWidth = 200;
+    t->boxHeight = 40;
+    return t;
+}
+
+}  // namespace
+
+// On the rasterising thread every wanted picture is rasterised at once and comes back to be
+// uploaded after a later frame; drawn then, it rasterises nothing and shows the pixels a
+// cold draw shows.
+TEST(WarmupThread, WantedPicturesComeBackAsTheirFirstDrawWouldMakeThem) {
+    Circles c({"first", "second", "third"});
+    std::vector<PicturePtr> pics = {c.lib.get("first"), c.lib.get("second"), c.lib.get("third")};
+    auto stage = std::make_shared<Stage>();
+    OffscreenRenderer cold(1280, 1920), warm(1280, 1920);  // twice the stage: scaled rasters
+    PictureWarmup wanted;
+    warm.renderer().takeWarmup(&wanted);
+    warm.renderer().rasteriseAheadOnAThread();
+    for (const PicturePtr& p : pics) wanted.want(p);
+    warm.render(*stage);
+    EXPECT_EQ(wanted.pending(), 0u) << "all handed to the thread";
+    warm.renderer().finishWarmup(warm.viewport());
+    for (const PicturePtr& p : pics) EXPECT_TRUE(warm.renderer().hasTexture(*p)) << p->name;
+
+    for (const PicturePtr& p : pics) {
+        auto b = std::make_shared<Bitmap>(p);
+        b->x = 40.0 * stage->numChildren();
+        stage->addChild(b);
+    }
+    warm.render(*stage);
+    EXPECT_EQ(warm.renderer().lastFrame().rasterised, 0);
+    cold.render(*stage);
+    EXPECT_EQ(cold.renderer().lastFrame().rasterised, 3);
+    EXPECT_EQ(warm.pixels().argb, cold.pixels().argb);
+}
+
+// A raster that comes back after its picture was drawn larger leaves the larger one in place,
+// and one whose picture has gone meanwhile is dropped.
+TEST(WarmupThread, ALateRasterNeverReplacesALargerOneNorOutlivesItsPicture) {
+    Circles c({"drawn", "gone"});
+    PicturePtr drawn = c.lib.get("drawn");
+    auto stage = std::make_shared<Stage>();
+    OffscreenRenderer cold(640, 960), warm(640, 960);
+    PictureWarmup wanted;
+    warm.renderer().takeWarmup(&wanted);
+    warm.renderer().rasteriseAheadOnAThread();
+    wanted.want(drawn);
+    {
+        PictureLibrary other(c.dir.path());  // its pictures go with it
+        wanted.want(other.get("gone"));
+        warm.render(*stage);
+    }
+    auto b = std::make_shared<Bitmap>(drawn);
+    b->scaleX = b->scaleY = 3;
+    stage->addChild(b);
+    warm.render(*stage);
+    EXPECT_EQ(warm.renderer().lastFrame().rasterised, 1) << "drawn before its raster came";
+    warm.renderer().finishWarmup(warm.viewport());
+    warm.render(*stage);
+    EXPECT_EQ(warm.renderer().lastFrame().rasterised, 0);
+    cold.render(*stage);
+    EXPECT_EQ(warm.pixels().argb, cold.pixels().argb);
+}
+
+// Wanted texts are made after the frame, at least one a frame and more within the frame's
+// budget; a field drawn with the same text and format then makes no new text and shows the
+// same pixels as one drawn cold.
+TEST(WarmupTexts, AWantedTextIsMadeAheadAndDrawsAsItWouldCold) {
+    auto stage = std::make_shared<Stage>();
+    OffscreenRenderer cold(640, 960), warm(640, 960);
+    PictureWarmup wanted;
+    warm.renderer().takeWarmup(&wanted);
+    std::vector<std::string> words = {"开始营业", "订单库存", "打开电脑", "菜单", "资金"};
+    for (const std::string& w : words) wanted.wantText(label(w));
+    int frames = 0;
+    while (wanted.pendingTexts() > 0 && frames < 10) {
+        warm.render(*stage);
+        EXPECT_GE(warm.renderer().lastFrame().textsWarmed, 1);
+        ++frames;
+    }
+    EXPECT_LE(frames, static_cast<int>(words.size()));
+    for (size_t i = 0; i < words.size(); ++i) {
+        auto t = label(words[i]);
+        t->y = 50.0 * static_cast<double>(i);
+        stage->addChild(t);
+    }
+    warm.render(*stage);
+    EXPECT_EQ(warm.renderer().lastFrame().textsMade, 0);
+    cold.render(*stage);
+    EXPECT_EQ(cold.renderer().lastFrame().textsMade, static_cast<int>(words.size()));
+    EXPECT_EQ(warm.pixels().argb, cold.pixels().argb);
+}
