@@ -140,6 +140,14 @@ struct Renderer::Impl {
         uint64_t lastFrame = 0;
     };
     std::unordered_map<std::string, TextTexture> texts;
+    // The raster scale each text was drawn at, and in which frame (snapGrowing).
+    struct TextScale {
+        std::weak_ptr<const DisplayObject> owner;
+        uint64_t frame = 0;
+        double rs = 0;
+    };
+    std::unordered_map<const DisplayObject*, TextScale> textScales;
+    bool snapGrowing = false;
     std::string textKey;  // kept between texts for its capacity
     ShapeMeshCache shapes;
     bool fontFailed = false;
@@ -226,6 +234,8 @@ struct Renderer::Impl {
 
     void evict() {
         shapes.evict();
+        for (auto it = textScales.begin(); it != textScales.end();)
+            it = frame - it->second.frame > 1 ? textScales.erase(it) : std::next(it);
         for (auto it = pictures.begin(); it != pictures.end();) {
             if (it->second.owner.expired()) {
                 if (it->second.tex) SDL_DestroyTexture(it->second.tex);
@@ -432,9 +442,28 @@ struct Renderer::Impl {
         (key.append(reinterpret_cast<const char*>(&v), sizeof v), ...);
     }
 
+    // Texts are rasterised at scales in quarters.
+    static double textRasterScale(double rasterScale) {
+        return std::clamp(std::ceil(rasterScale * 4) / 4, 0.25, 8.0);
+    }
+
+    // A text whose raster scale differs from the frame before is growing or shrinking (a
+    // banner's title popping in): it is drawn from a raster at the next of a few scales, steps
+    // of a square root of two, scaled between them, rather than laid out afresh at every
+    // quarter. A text at rest, or new, is drawn from a raster of its own scale.
+    double snappedWhileGrowing(const DrawItem& item, double scale) {
+        double rs = textRasterScale(scale);
+        TextScale& last = textScales[item.object.get()];
+        bool growing = last.frame + 1 == frame && last.rs != rs && !last.owner.expired() &&
+                       last.owner.lock() == item.object;
+        last = TextScale{item.object, frame, rs};
+        if (!growing || scale <= 0) return scale;
+        return std::pow(2.0, std::ceil(std::log2(scale) * 2 - 1e-9) / 2);
+    }
+
     const TextTexture* textTexture(const TextField& field, double rasterScale) {
         if (fontFailed) return nullptr;
-        double rs = std::clamp(std::ceil(rasterScale * 4) / 4, 0.25, 8.0);
+        double rs = textRasterScale(rasterScale);
         // The key holds everything the texture is drawn from, as raw bytes: made every frame
         // for every text, it must cost little.
         std::string& key = textKey;
@@ -835,7 +864,9 @@ struct Renderer::Impl {
                     break;
                 }
                 case DrawItem::Kind::Text: {
-                    const TextTexture* t = textTexture(*item.text, pixelScale(item, proj, vp));
+                    double scale = pixelScale(item, proj, vp);
+                    if (snapGrowing) scale = snappedWhileGrowing(item, scale);
+                    const TextTexture* t = textTexture(*item.text, scale);
                     if (t) drawTextured(t->tex, item, t->area, proj, vp);
                     break;
                 }
@@ -892,6 +923,10 @@ void Renderer::takeWarmup(PictureWarmup* warmup) {
     if (impl_->warmup && impl_->warmup != warmup) impl_->warmup->setTaken(false);
     impl_->warmup = warmup;
     if (warmup) warmup->setTaken(true);
+}
+
+void Renderer::snapGrowingTexts() {
+    impl_->snapGrowing = true;
 }
 
 void Renderer::rasteriseAheadOnAThread() {

@@ -39,6 +39,11 @@ class Renderer {
     void rasteriseAheadOnAThread();
     // Makes everything wanted ready now, waiting for the thread (tests, benches).
     void finishWarmup(const Viewport& viewport);
+    // From now on a text whose scale changes from one frame to the next is drawn from rasters
+    // at a few scales (steps of a square root of two) while it changes, and from its own once
+    // at rest: for a renderer that draws every frame (the window's). Without it every scale a
+    // text takes is laid out afresh (screenshots: every text as it stands).
+    void snapGrowingTexts();
 
     // Clears the output, then draws the tree under root through the viewport.
     void render(const DisplayObject& root, const Viewport& viewport);

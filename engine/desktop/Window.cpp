@@ -41,6 +41,7 @@ std::unique_ptr<Window> Window::open(const WindowOptions& options, std::string* 
     initRenderLibraries();
     w->impl_->renderer = std::make_unique<Renderer>(w->impl_->sdl);
     w->impl_->renderer->rasteriseAheadOnAThread();
+    w->impl_->renderer->snapGrowingTexts();
     SDL_DisableScreenSaver();
     return w;
 }
