@@ -1,6 +1,8 @@
 #include "engine/desktop/DrawList.h"
 
 #include <algorithm>
+#include <typeinfo>
+#include <unordered_map>
 
 #include "engine/desktop/PerspectiveDraw.h"
 #include "engine/display/Container.h"
@@ -25,6 +27,32 @@ void collectMasks(const DisplayObject& o, std::vector<const DisplayObject*>& mas
     for (const DisplayPtr& c : static_cast<const Container&>(o).children()) collectMasks(*c, masks);
 }
 
+// What an object draws as, by its class. Found by dynamic_cast once per class: the casts were
+// the costliest step of the walk, and the classes are few.
+enum class DrawnAs { Nothing, Picture, Shape, Text, Mesh, Container, Perspective };
+
+DrawnAs drawnAs(const DisplayObject& o) {
+    thread_local std::unordered_map<const std::type_info*, DrawnAs> known;
+    const std::type_info* type = &typeid(o);
+    auto it = known.find(type);
+    if (it != known.end()) return it->second;
+    DrawnAs as = DrawnAs::Nothing;
+    if (dynamic_cast<const PerspectiveView*>(&o))
+        as = DrawnAs::Perspective;
+    else if (dynamic_cast<const Container*>(&o))
+        as = DrawnAs::Container;
+    else if (dynamic_cast<const Bitmap*>(&o))
+        as = DrawnAs::Picture;
+    else if (dynamic_cast<const Shape*>(&o))
+        as = DrawnAs::Shape;
+    else if (dynamic_cast<const TextField*>(&o))
+        as = DrawnAs::Text;
+    else if (dynamic_cast<const Mesh*>(&o))
+        as = DrawnAs::Mesh;
+    known.emplace(type, as);
+    return as;
+}
+
 struct Walker {
     DrawList& out;
     std::vector<const DisplayObject*> masks;
@@ -36,15 +64,13 @@ struct Walker {
 
     void walk(const DisplayPtr& o, const State& parent, bool isRoot) {
         if (!o->visible || (!isRoot && isMask(o.get()))) return;
-        // Only leaves draw, and only a container is a perspective view.
-        const bool container = o->isContainer();
+        const DrawnAs as = drawnAs(*o);
         State s;
         s.projected = parent.projected || o->is3D();
         s.transform = parent.transform * Affine3::of(*o);
         s.projection = parent.projection;
-        if (container)
-            if (auto* view = dynamic_cast<const PerspectiveView*>(o.get()))
-                s.projection = projectionOf(*view, s.transform);
+        if (as == DrawnAs::Perspective)
+            s.projection = projectionOf(static_cast<const PerspectiveView&>(*o), s.transform);
         ColorTransform local = o->colorTransform;
         local.alphaMultiplier *= o->alpha;
         s.color = parent.color.concat(local);
@@ -56,14 +82,15 @@ struct Walker {
             s.clipped = true;
             if (s.clip.empty()) return;  // nothing of it shows
         }
-        if (!container) return emit(o, s);
+        if (as != DrawnAs::Container && as != DrawnAs::Perspective) return emit(o, s, as);
         // Nothing the walk calls changes the tree: the list itself is walked, not a copy.
         for (const DisplayPtr& c : static_cast<const Container&>(*o).children()) walk(c, s, false);
     }
 
-    void emit(const DisplayPtr& o, const State& s) {
+    void emit(const DisplayPtr& o, const State& s, DrawnAs as) {
         DrawItem item;
-        if (auto* b = dynamic_cast<const Bitmap*>(o.get())) {
+        if (as == DrawnAs::Picture) {
+            auto* b = static_cast<const Bitmap*>(o.get());
             if (!b->picture || b->picture->width <= 0 || b->picture->height <= 0) return;
             item.kind = DrawItem::Kind::Picture;
             item.bitmap = b;
@@ -71,16 +98,19 @@ struct Walker {
             if (b->singleSided && showsBack(s.transform, s.projected, s.projection,
                                             b->picture->width, b->picture->height))
                 return;
-        } else if (auto* sh = dynamic_cast<const Shape*>(o.get())) {
+        } else if (as == DrawnAs::Shape) {
+            auto* sh = static_cast<const Shape*>(o.get());
             if (sh->items.empty()) return;
             item.kind = DrawItem::Kind::Shape;
             item.shape = sh;
-        } else if (auto* t = dynamic_cast<const TextField*>(o.get())) {
+        } else if (as == DrawnAs::Text) {
+            auto* t = static_cast<const TextField*>(o.get());
             if (t->text.empty()) return;
             item.kind = DrawItem::Kind::Text;
             item.text = t;
             item.smoothing = smoothing;
-        } else if (auto* m = dynamic_cast<const Mesh*>(o.get())) {
+        } else if (as == DrawnAs::Mesh) {
+            auto* m = static_cast<const Mesh*>(o.get());
             if (m->indices.empty()) return;
             item.kind = DrawItem::Kind::Mesh;
             item.mesh = m;
@@ -120,6 +150,16 @@ void buildDrawList(const DisplayObject& root, const Projection& projection, Draw
     State start;
     start.projection = projection;
     w.walk(self, start, true);
+}
+
+Point outputPoint(const DrawItem& item, const Viewport& vp, Point p, bool& ok) {
+    Point3 w = item.transform.apply(p);
+    if (!item.projected) return vp.stageToPixel(Point{w.x, w.y});
+    if (!item.projection.visible(w)) {
+        ok = false;
+        return {};
+    }
+    return vp.stageToPixel(item.projection.project(w));
 }
 
 DrawList buildDrawList(const DisplayObject& root, const Projection& projection) {

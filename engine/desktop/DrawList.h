@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/desktop/Projection.h"
+#include "engine/desktop/Viewport.h"
 #include "engine/display/Bitmap.h"
 #include "engine/display/ColorTransform.h"
 #include "engine/display/DisplayObject.h"
@@ -53,5 +54,9 @@ struct DrawList {
 // shows its back is left out.
 DrawList buildDrawList(const DisplayObject& root, const Projection& projection = {});
 void buildDrawList(const DisplayObject& root, const Projection& projection, DrawList& out);
+
+// Where a point of the item's own space lands in output pixels (through its projection when
+// projected). A point behind the eye cannot be drawn: ok becomes false.
+Point outputPoint(const DrawItem& item, const Viewport& vp, Point p, bool& ok);
 
 }  // namespace engine

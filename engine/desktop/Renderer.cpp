@@ -10,11 +10,11 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/desktop/ColorChannel.h"
 #include "engine/desktop/Fonts.h"
 #include "engine/desktop/HiddenItems.h"
 #include "engine/desktop/LoadedPicture.h"
-#include "engine/desktop/ShapeMesh.h"
-#include "engine/desktop/ShapeMeshCache.h"
+#include "engine/desktop/PlacedShapes.h"
 #include "engine/desktop/SoftFill.h"
 #include "engine/desktop/TexturedMesh.h"
 #include "engine/platform/Log.h"
@@ -37,10 +37,6 @@ constexpr int kWarmPerFrame = 2;
 // What making ready may add to a frame, at least one upload and one text a frame: a frame of
 // a fade or of the loading gate stays well within a 60 Hz refresh.
 constexpr double kWarmBudgetMs = 4;
-
-Uint8 channel(double v) {
-    return static_cast<Uint8>(std::clamp(std::lround(v), 0L, 255L));
-}
 
 // Straight-alpha "over" of src onto dst at (dx, dy); both ARGB8888.
 void blendOver(SDL_Surface* dst, SDL_Surface* src, int dx, int dy) {
@@ -149,7 +145,7 @@ struct Renderer::Impl {
     std::unordered_map<const DisplayObject*, TextScale> textScales;
     bool snapGrowing = false;
     std::string textKey;  // kept between texts for its capacity
-    ShapeMeshCache shapes;
+    PlacedShapes shapes;
     bool fontFailed = false;
 
     // Off-screen pictures of the trees that meshes are textured with, drawn again the first
@@ -191,7 +187,6 @@ struct Renderer::Impl {
     DrawList frameList;  // the frame's, kept for its storage
     std::vector<SDL_Vertex> verts;
     std::vector<int> indices;
-    std::vector<size_t> meshEnds;  // where each of a shape's meshes ends in indices
     bool software = false;
     // Fills are drawn as runs of pixels (SoftFill.h), and opaque ones unblended: the software
     // renderer draws into a format whose blend of an opaque colour is the colour itself.
@@ -551,19 +546,6 @@ struct Renderer::Impl {
         return &(texts[key] = t);
     }
 
-    Point toPixel(const DrawItem& item, const Projection& proj, const Viewport& vp, Point p,
-                  bool& ok) const {
-        Point3 w = item.transform.apply(p);
-        if (item.projected) {
-            if (!proj.visible(w)) {
-                ok = false;
-                return {};
-            }
-            return vp.stageToPixel(proj.project(w));
-        }
-        return vp.stageToPixel(Point{w.x, w.y});
-    }
-
     // The clip of the output, changed only when it differs from the last item's.
     void setClip(const DrawItem& item, const Viewport& vp) {
         SDL_Rect c{0, 0, 0, 0};
@@ -604,15 +586,16 @@ struct Renderer::Impl {
             cut = MeshCut::Grid;
             cells = kSoftCells;
         }
-        SDL_Color col{channel(item.color.redMultiplier * 255),
-                      channel(item.color.greenMultiplier * 255),
-                      channel(item.color.blueMultiplier * 255), channel(item.alpha * 255)};
+        SDL_Color col{colorChannel(item.color.redMultiplier * 255),
+                      colorChannel(item.color.greenMultiplier * 255),
+                      colorChannel(item.color.blueMultiplier * 255),
+                      colorChannel(item.alpha * 255)};
         // An upright quad is blitted from whole pixels; rounded, it covers the pixels whose
         // centres it holds, as the triangle fill would.
         bool snap = software && cut == MeshCut::Quad && upright(item);
         auto corner = [&](double u, double v, SDL_FPoint& out) {
             bool ok = true;
-            Point p = toPixel(item, proj, vp, {area.x + area.w * u, area.y + area.h * v}, ok);
+            Point p = outputPoint(item, vp, {area.x + area.w * u, area.y + area.h * v}, ok);
             if (snap) p = {std::round(p.x), std::round(p.y)};
             out = {float(p.x), float(p.y)};
             return ok;
@@ -629,40 +612,19 @@ struct Renderer::Impl {
             SDL_SetTextureScaleMode(tex, mode);
     }
 
-    void drawShape(const DrawItem& item, const Projection& proj, const Viewport& vp) {
-        verts.clear();
-        indices.clear();
-        meshEnds.clear();
-        auto tint = [&](Color c) {
-            const ColorTransform& t = item.color;
-            double a = (c >> 24) / 255.0 * item.alpha;
-            return SDL_Color{channel(((c >> 16) & 255) * t.redMultiplier + t.redOffset),
-                             channel(((c >> 8) & 255) * t.greenMultiplier + t.greenOffset),
-                             channel((c & 255) * t.blueMultiplier + t.blueOffset),
-                             channel(a * 255)};
-        };
-        for (const ShapeMesh& mesh :
-             shapes.meshes(std::static_pointer_cast<const Shape>(item.object))) {
-            SDL_Color col = tint(mesh.color);
-            int base = int(verts.size());
-            bool ok = true;
-            for (Point p : mesh.points) {
-                Point q = toPixel(item, proj, vp, p, ok);
-                verts.push_back({{float(q.x), float(q.y)}, col, {0, 0}});
-            }
-            if (!ok) return;
-            for (int i : mesh.triangles) indices.push_back(base + i);
-            meshEnds.push_back(indices.size());
-        }
-        if (indices.empty()) return;
+    void drawShape(const DrawItem& item, const Viewport& vp) {
+        const PlacedShapes::Placed& shape = shapes.place(item, vp);
+        const std::vector<SDL_Vertex>& v = shape.verts;
+        const std::vector<int>& ix = shape.indices;
+        if (!shape.drawable || ix.empty()) return;
         SDL_Rect area;
-        if (!runsArea(area)) return geometry(nullptr);
+        if (!runsArea(area)) return geometry(nullptr, v, ix, 0, ix.size());
         // Each mesh as runs where it can be; the others in calls of their own between them,
         // in order.
         size_t pending = 0, begin = 0;
-        for (size_t end : meshEnds) {
-            if (softFill.prepare(verts.data(), indices.data() + begin, int(end - begin), area)) {
-                if (begin > pending) geometry(nullptr, pending, begin);
+        for (size_t end : shape.meshEnds) {
+            if (softFill.prepare(v.data(), ix.data() + begin, int(end - begin), area)) {
+                if (begin > pending) geometry(nullptr, v, ix, pending, begin);
                 if (softFill.draw()) {
                     ++stats.fills;
                     pending = end;
@@ -672,7 +634,7 @@ struct Renderer::Impl {
             }
             begin = end;
         }
-        if (indices.size() > pending) geometry(nullptr, pending, indices.size());
+        if (ix.size() > pending) geometry(nullptr, v, ix, pending, ix.size());
     }
 
     // Where SDL clips what is drawn now, when fills may be drawn as runs there.
@@ -688,21 +650,21 @@ struct Renderer::Impl {
     // Sends verts and indices (those in [from, to)); a recorder, when set, keeps a copy of the
     // call. An untextured call whose corners are all opaque is not blended where that gives the
     // same pixels.
-    void geometry(SDL_Texture* tex, size_t from = 0, size_t to = size_t(-1)) {
-        to = std::min(to, indices.size());
-        const int* first = indices.data() + from;
+    void geometry(SDL_Texture* tex, const std::vector<SDL_Vertex>& v, const std::vector<int>& ix,
+                  size_t from, size_t to) {
+        const int* first = ix.data() + from;
         const int count = int(to - from);
         if (exactFill && !tex) {
             bool opaque = std::all_of(first, first + count,
-                                      [&](int i) { return verts[size_t(i)].color.a == 255; });
+                                      [&](int i) { return v[size_t(i)].color.a == 255; });
             SDL_SetRenderDrawBlendMode(sdl, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         }
-        SDL_RenderGeometry(sdl, tex, verts.data(), int(verts.size()), first, count);
+        SDL_RenderGeometry(sdl, tex, v.data(), int(v.size()), first, count);
         ++stats.geometryCalls;
         if (recorder)
-            recorder->push_back(
-                {tex, clipOn, clipRect, verts, std::vector<int>(first, first + count)});
+            recorder->push_back({tex, clipOn, clipRect, v, std::vector<int>(first, first + count)});
     }
+    void geometry(SDL_Texture* tex) { geometry(tex, verts, indices, 0, indices.size()); }
 
     // The mesh's source drawn into a target texture at about `scale` pixels a unit.
     SDL_Texture* sourceTexture(const Mesh& mesh, double scale, const Projection& proj) {
@@ -815,13 +777,14 @@ struct Renderer::Impl {
         corners.reserve(m.vertices.size());
         for (const Mesh::Vertex& v : m.vertices) {
             bool ok = true;
-            Point p = toPixel(item, proj, vp, v.pos, ok);
+            Point p = outputPoint(item, vp, v.pos, ok);
             if (!ok) return;
             Color c = v.color;
-            SDL_Color col{channel(((c >> 16) & 255) * t.redMultiplier + (tex ? 0 : t.redOffset)),
-                          channel(((c >> 8) & 255) * t.greenMultiplier + (tex ? 0 : t.greenOffset)),
-                          channel((c & 255) * t.blueMultiplier + (tex ? 0 : t.blueOffset)),
-                          channel((c >> 24) * item.alpha)};
+            SDL_Color col{
+                colorChannel(((c >> 16) & 255) * t.redMultiplier + (tex ? 0 : t.redOffset)),
+                colorChannel(((c >> 8) & 255) * t.greenMultiplier + (tex ? 0 : t.greenOffset)),
+                colorChannel((c & 255) * t.blueMultiplier + (tex ? 0 : t.blueOffset)),
+                colorChannel((c >> 24) * item.alpha)};
             SDL_FPoint uv{0, 0};
             if (tex) uv = {float((v.uv.x - area.x) / area.w), float((v.uv.y - area.y) / area.h)};
             corners.push_back({{float(p.x), float(p.y)}, col, uv});
@@ -871,7 +834,7 @@ struct Renderer::Impl {
                     break;
                 }
                 case DrawItem::Kind::Shape:
-                    drawShape(item, proj, vp);
+                    drawShape(item, vp);
                     break;
                 case DrawItem::Kind::Mesh:
                     drawMesh(item, proj, vp);

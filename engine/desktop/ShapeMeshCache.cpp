@@ -20,18 +20,21 @@ bool sameItem(const Shape::Item& a, const Shape::Item& b) {
 
 }  // namespace
 
-const std::vector<ShapeMesh>& ShapeMeshCache::meshes(const std::shared_ptr<const Shape>& shape) {
+const std::vector<ShapeMesh>& ShapeMeshCache::meshes(const std::shared_ptr<const Shape>& shape,
+                                                     uint64_t* version) {
     Entry& e = entries_[shape.get()];
     bool same = !e.owner.expired() && e.owner.lock() == shape &&
                 std::equal(e.items.begin(), e.items.end(), shape->items.begin(), shape->items.end(),
                            sameItem);
-    if (same) return e.meshes;
-    e.owner = shape;
-    e.items = shape->items;
-    e.meshes.clear();
-    for (const Shape::Item& it : shape->items)
-        for (ShapeMesh& m : shapeMeshes(it)) e.meshes.push_back(std::move(m));
-    ++made_;
+    if (!same) {
+        e.owner = shape;
+        e.items = shape->items;
+        e.meshes.clear();
+        for (const Shape::Item& it : shape->items)
+            for (ShapeMesh& m : shapeMeshes(it)) e.meshes.push_back(std::move(m));
+        e.version = ++made_;
+    }
+    if (version) *version = e.version;
     return e.meshes;
 }
 

@@ -15,7 +15,9 @@ namespace engine {
 class ShapeMeshCache {
   public:
     // The meshes of the shape's items (made again when they changed since the last call).
-    const std::vector<ShapeMesh>& meshes(const std::shared_ptr<const Shape>& shape);
+    // *version, when asked for, changes whenever they are made again.
+    const std::vector<ShapeMesh>& meshes(const std::shared_ptr<const Shape>& shape,
+                                         uint64_t* version = nullptr);
     // Forgets shapes that are gone.
     void evict();
     size_t size() const { return entries_.size(); }
@@ -27,6 +29,7 @@ class ShapeMeshCache {
         std::weak_ptr<const Shape> owner;
         std::vector<Shape::Item> items;
         std::vector<ShapeMesh> meshes;
+        uint64_t version = 0;
     };
     std::unordered_map<const Shape*, Entry> entries_;
     uint64_t made_ = 0;
