@@ -53,6 +53,13 @@ DrawnAs drawnAs(const DisplayObject& o) {
     return as;
 }
 
+// The projection with its focal length worked out once, rather than from the field of view
+// (a tangent) at every point drawn through it.
+Projection focalSet(Projection p) {
+    if (p.focal <= 0) p.focal = p.focalLength();
+    return p;
+}
+
 struct Walker {
     DrawList& out;
     std::vector<const DisplayObject*> masks;
@@ -67,10 +74,15 @@ struct Walker {
         const DrawnAs as = drawnAs(*o);
         State s;
         s.projected = parent.projected || o->is3D();
-        s.transform = parent.transform * Affine3::of(*o);
+        // Many containers only group: left where they are, they leave the transform as it is.
+        const bool placed = o->x != 0 || o->y != 0 || o->z != 0 || o->scaleX != 1 ||
+                            o->scaleY != 1 || o->rotation != 0 || o->rotationX != 0 ||
+                            o->rotationY != 0;
+        s.transform = placed ? parent.transform * Affine3::of(*o) : parent.transform;
         s.projection = parent.projection;
         if (as == DrawnAs::Perspective)
-            s.projection = projectionOf(static_cast<const PerspectiveView&>(*o), s.transform);
+            s.projection =
+                focalSet(projectionOf(static_cast<const PerspectiveView&>(*o), s.transform));
         ColorTransform local = o->colorTransform;
         local.alphaMultiplier *= o->alpha;
         s.color = parent.color.concat(local);
@@ -88,41 +100,47 @@ struct Walker {
     }
 
     void emit(const DisplayPtr& o, const State& s, DrawnAs as) {
-        DrawItem item;
+        // Made in place in the list (whose storage is kept from frame to frame), taken back when
+        // it is not to be drawn.
+        DrawItem& item = out.items.emplace_back();
+        if (!fill(item, o, s, as)) out.items.pop_back();
+    }
+
+    bool fill(DrawItem& item, const DisplayPtr& o, const State& s, DrawnAs as) {
         if (as == DrawnAs::Picture) {
             auto* b = static_cast<const Bitmap*>(o.get());
-            if (!b->picture || b->picture->width <= 0 || b->picture->height <= 0) return;
+            if (!b->picture || b->picture->width <= 0 || b->picture->height <= 0) return false;
             item.kind = DrawItem::Kind::Picture;
             item.bitmap = b;
             item.smoothing = smoothing && b->smoothing;
             if (b->singleSided && showsBack(s.transform, s.projected, s.projection,
                                             b->picture->width, b->picture->height))
-                return;
+                return false;
         } else if (as == DrawnAs::Shape) {
             auto* sh = static_cast<const Shape*>(o.get());
-            if (sh->items.empty()) return;
+            if (sh->items.empty()) return false;
             item.kind = DrawItem::Kind::Shape;
             item.shape = sh;
         } else if (as == DrawnAs::Text) {
             auto* t = static_cast<const TextField*>(o.get());
-            if (t->text.empty()) return;
+            if (t->text.empty()) return false;
             item.kind = DrawItem::Kind::Text;
             item.text = t;
             item.smoothing = smoothing;
         } else if (as == DrawnAs::Mesh) {
             auto* m = static_cast<const Mesh*>(o.get());
-            if (m->indices.empty()) return;
+            if (m->indices.empty()) return false;
             item.kind = DrawItem::Kind::Mesh;
             item.mesh = m;
             item.smoothing = smoothing;
         } else {
-            return;
+            return false;
         }
         double a = s.color.alphaMultiplier + s.color.alphaOffset / 255.0;
         item.alpha = std::clamp(a, 0.0, 1.0);
         if (item.alpha * 255 < 0.5) {  // its alpha byte rounds to 0: blending changes nothing
             ++out.skipped.transparent;
-            return;
+            return false;
         }
         item.object = o;
         item.transform = s.transform;
@@ -131,7 +149,7 @@ struct Walker {
         item.color = s.color;
         item.clipped = s.clipped;
         item.clip = s.clip;
-        out.items.push_back(std::move(item));
+        return true;
     }
 };
 
@@ -148,7 +166,7 @@ void buildDrawList(const DisplayObject& root, const Projection& projection, Draw
     DisplayPtr self = std::const_pointer_cast<DisplayObject>(root.weak_from_this().lock());
     if (!self) self = DisplayPtr(DisplayPtr(), const_cast<DisplayObject*>(&root));
     State start;
-    start.projection = projection;
+    start.projection = focalSet(projection);
     w.walk(self, start, true);
 }
 

@@ -739,10 +739,16 @@ struct Renderer::Impl {
 
     // Appends a triangle, cut in four while a side is long in pixels (see drawTextured).
     void addTriangle(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, int depth) {
-        auto len = [](const SDL_Vertex& p, const SDL_Vertex& q) {
-            return std::hypot(p.position.x - q.position.x, p.position.y - q.position.y);
+        // A side longer than 200 pixels, as hypotf tells: it is asked only near that length,
+        // where the exact square might round the other way.
+        auto longSide = [](const SDL_Vertex& p, const SDL_Vertex& q) {
+            float dx = p.position.x - q.position.x, dy = p.position.y - q.position.y;
+            double d2 = double(dx) * dx + double(dy) * dy;
+            if (d2 < 199.99 * 199.99) return false;
+            if (d2 > 200.01 * 200.01) return true;
+            return std::hypot(dx, dy) > 200;
         };
-        if (depth < 4 && std::max({len(a, b), len(b, c), len(c, a)}) > 200) {
+        if (depth < 4 && (longSide(a, b) || longSide(b, c) || longSide(c, a))) {
             auto mid = [](const SDL_Vertex& p, const SDL_Vertex& q) {
                 auto m = [](Uint8 u, Uint8 v) { return static_cast<Uint8>((u + v + 1) / 2); };
                 return SDL_Vertex{

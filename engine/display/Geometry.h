@@ -53,6 +53,9 @@ struct Matrix {
     // Scale, then rotate (degrees, clockwise on screen), then translate.
     static Matrix compose(double x, double y, double scaleX, double scaleY, double rotationDeg) {
         double r = rotationDeg * M_PI / 180.0;
+        // Unturned, as most objects are: the same numbers without the trigonometry (the
+        // sine of a signed zero is that zero).
+        if (r == 0) return {scaleX, r * scaleX, -r * scaleY, scaleY, x, y};
         double cs = std::cos(r), sn = std::sin(r);
         return {cs * scaleX, sn * scaleX, -sn * scaleY, cs * scaleY, x, y};
     }
