@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include "BareReplay.h"
 #include "engine/desktop/Offscreen.h"
 #include "src/game/Container3D.h"
 #include "src/game/Kaisou_pop.h"
@@ -73,5 +74,20 @@ void BM_CarouselTurnFrameWithSoftwareRender(benchmark::State& state) {
     c.report(state);
 }
 BENCHMARK(BM_CarouselTurnFrameWithSoftwareRender)->Unit(benchmark::kMillisecond);
+
+// One frame mid-turn drawn and shown in a window by the accelerated renderer, against a bare
+// SDL loop of the same calls (BareReplay.h).
+void BM_CarouselTurnFrameAccelerated(benchmark::State& state) {
+    TurningCarousel c;
+    if (!c.ready) {
+        state.SkipWithError("the shop did not open");
+        return;
+    }
+    c.carousel->_next(1);
+    c.h.step(4);  // every card on its way
+    auto window = openBenchWindow(state);
+    if (window) bare_replay::againstBare(state, *window, *c.h.stage);
+}
+BENCHMARK(BM_CarouselTurnFrameAccelerated)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

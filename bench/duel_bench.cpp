@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include "BareReplay.h"
 
 #include "engine/desktop/Offscreen.h"
 #include "engine/timeline/SymbolLibrary.h"
@@ -90,5 +91,16 @@ void BM_DuelFrameBothCardsTurningDrawn(benchmark::State& state) {
     duelFrames(state, true);
 }
 BENCHMARK(BM_DuelFrameBothCardsTurningDrawn)->Unit(benchmark::kMillisecond);
+
+// A frame with both cards turning drawn and shown in a window by the accelerated renderer,
+// against a bare SDL loop of the same calls (BareReplay.h).
+void BM_DuelFrameBothCardsTurningAccelerated(benchmark::State& state) {
+    DuelOnStage duel;
+    duel.toBothTurning();
+    duel.h.step();
+    auto window = openBenchWindow(state);
+    if (window) bare_replay::againstBare(state, *window, *duel.h.stage);
+}
+BENCHMARK(BM_DuelFrameBothCardsTurningAccelerated)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include "BareReplay.h"
 
 #include "engine/desktop/Offscreen.h"
 #include "engine/display/Shape.h"
@@ -72,5 +73,15 @@ void BM_ThreeEffectsWithSoftwareRender(benchmark::State& state) {
     state.counters["logic_ms"] = benchmark::Counter(logicMs, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_ThreeEffectsWithSoftwareRender)->Unit(benchmark::kMillisecond);
+
+// The three effects at one frame drawn and shown in a window by the accelerated renderer,
+// against a bare SDL loop of the same calls (BareReplay.h).
+void BM_ThreeEffectsAccelerated(benchmark::State& state) {
+    ThreeEffects fx;
+    for (int i = 0; i < 40; ++i) fx.frame();  // every piece on its way
+    auto window = openBenchWindow(state);
+    if (window) bare_replay::againstBare(state, *window, *fx.stage);
+}
+BENCHMARK(BM_ThreeEffectsAccelerated)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

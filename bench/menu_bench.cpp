@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include "BareReplay.h"
 #include "engine/desktop/Offscreen.h"
 #include "src/menu/DiaryScene.h"
 #include "src/menu/SettingPanel.h"
@@ -67,5 +68,15 @@ void BM_RegisterAtRestSoftwareDrawing(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_RegisterAtRestSoftwareDrawing)->Unit(benchmark::kMillisecond);
+
+// The leaf held half turned, drawn and shown in a window by the accelerated renderer, against
+// a bare SDL loop of the same calls (BareReplay.h).
+void BM_PageTurnFrameAccelerated(benchmark::State& state) {
+    HeldLeaf b;
+    b.frame(0);
+    auto window = openBenchWindow(state);
+    if (window) bare_replay::againstBare(state, *window, *b.h.stage);
+}
+BENCHMARK(BM_PageTurnFrameAccelerated)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
