@@ -29,8 +29,10 @@ inline std::unique_ptr<engine::Window> openBenchWindow(benchmark::State& state) 
 }
 
 // A bench child's window, shown in the window the way the window runner shows the game: the
-// renderer makes wanted pictures ready, and every frame the harness runs is presented after
-// `each` (may be null) has seen it. Null, with the reason on stderr, when none opens.
+// renderer makes wanted pictures ready (a harness made with setup.start false starts here,
+// after the renderer took them, as the runner starts the game), and every frame the harness
+// runs is presented after `each` has seen it. Null, with the reason on stderr, when none
+// opens.
 template <class Harness, class Each>
 std::unique_ptr<engine::Window> showInAWindow(Harness& h, Each each) {
     std::string err;
@@ -46,5 +48,9 @@ std::unique_ptr<engine::Window> showInAWindow(Harness& h, Each each) {
         w->present(*h.stage);
         each();
     };
+    if (!h.app->started() && !h.app->start()) {
+        std::fprintf(stderr, "the game did not start\n");
+        return nullptr;
+    }
     return window;
 }

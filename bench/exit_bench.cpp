@@ -19,7 +19,9 @@ namespace {
 // device and then the window closed, the process ended. Prints when the end began
 // (exit_from_ms).
 int exitChild(const std::vector<std::string>&) {
-    auto h = std::make_unique<GameHarness>(newGameAfterOpenings());
+    GameHarness::Setup setup = newGameAfterOpenings();
+    setup.start = false;  // once the window's renderer takes the wants
+    auto h = std::make_unique<GameHarness>(setup);
     auto audio = engine::openDesktopAudio(VELMORA_SOUND_DIR, h->platform.mainThread);
     auto window = showInAWindow(*h, [] {});
     if (!window) return 1;

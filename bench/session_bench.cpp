@@ -74,6 +74,7 @@ int playSession(const std::vector<std::string>& args) {
     GameHarness::Setup setup = newGameAfterOpenings();
     setup.seed = 3;
     setup.record["tutorialEndFlg"] = engine::Value(1);
+    setup.start = false;  // once the window's renderer takes the wants
     GameHarness h(setup);
     FrameLog log;
     log.paced = !args.empty() && args[0] == "paced";

@@ -37,6 +37,10 @@ constexpr int kWarmPerFrame = 2;
 // What making ready may add to a frame, at least one upload and one text a frame: a frame of
 // a fade or of the loading gate stays well within a 60 Hz refresh.
 constexpr double kWarmBudgetMs = 4;
+// A background's raster (a megabyte or more) not drawn for ten seconds is let go: its screen
+// has gone, and switching back to it makes it ready again.
+constexpr size_t kBackgroundBytes = 1 << 20;
+constexpr uint64_t kBackgroundIdleFrames = 300;
 
 // Straight-alpha "over" of src onto dst at (dx, dy); both ARGB8888.
 void blendOver(SDL_Surface* dst, SDL_Surface* src, int dx, int dy) {
@@ -126,6 +130,7 @@ struct Renderer::Impl {
         int w = 0, h = 0;
         uint64_t version = 0;
         bool opaque = false;  // no pixel of the raster is transparent
+        uint64_t used = 0;    // the frame it was last drawn or made ready in
     };
     std::unordered_map<const Picture*, PictureTexture> pictures;
     Renderer::FrameStats stats;
@@ -227,8 +232,22 @@ struct Renderer::Impl {
             if (t.tex) SDL_DestroyTexture(t.tex);
     }
 
+    // Lets go of background rasters not drawn (nor made ready) for more than `idle` frames.
+    void evictBackgrounds(uint64_t idle) {
+        for (auto it = pictures.begin(); it != pictures.end();) {
+            const PictureTexture& e = it->second;
+            if (static_cast<size_t>(e.w) * e.h * 4 >= kBackgroundBytes && frame - e.used > idle) {
+                if (e.tex) SDL_DestroyTexture(e.tex);
+                it = pictures.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
+
     void evict() {
         shapes.evict();
+        evictBackgrounds(kBackgroundIdleFrames);
         for (auto it = textScales.begin(); it != textScales.end();)
             it = frame - it->second.frame > 1 ? textScales.erase(it) : std::next(it);
         for (auto it = pictures.begin(); it != pictures.end();) {
@@ -309,6 +328,7 @@ struct Renderer::Impl {
 
     SDL_Texture* pictureTexture(const PicturePtr& pic, double wantW, double wantH) {
         PictureTexture& e = entryOf(pic);
+        e.used = frame;
         if (pic->pixels) {
             const PixelBuffer& px = *pic->pixels;
             if (px.width <= 0 || px.height <= 0 ||
@@ -359,6 +379,9 @@ struct Renderer::Impl {
             return (SDL_GetPerformanceCounter() - start) * 1000.0 / SDL_GetPerformanceFrequency() <
                    kWarmBudgetMs;
         };
+        // A new screen is wanted once the one before has gone: the backgrounds this frame did
+        // not draw were that screen's.
+        if (warmup->takeNewScreen()) evictBackgrounds(0);
         if (warmDone) warmDone->runPending();
         for (bool first = true; !rastersBack.empty() && (first || withinBudget()); first = false) {
             putBack(rastersBack.front());
@@ -367,11 +390,13 @@ struct Renderer::Impl {
         if (warmThread) {
             while (PicturePtr pic = warmup->next()) rasteriseAhead(pic, vp);
         } else {
-            for (int i = 0; i < kWarmPerFrame; ++i) {
+            // Those ready already do not count.
+            for (int made = 0; made < kWarmPerFrame;) {
                 PicturePtr pic = warmup->next();
                 if (!pic) break;
                 int before = stats.rasterised;
                 pictureTexture(pic, pic->width * vp.scale, pic->height * vp.scale);
+                made += stats.rasterised - before;
                 stats.warmed += stats.rasterised - before;
                 stats.rasterised = before;
             }
@@ -395,6 +420,7 @@ struct Renderer::Impl {
             if (!e.tex) pictureTexture(pic, w, h);
             return;
         }
+        e.used = frame;  // wanted: kept until its screen shows
         if (e.tex && w <= e.w * 1.25 && h <= e.h * 1.25) return;
         PictureHeader header{PictureFormat::Svg, static_cast<uint64_t>(std::max(w, e.w)),
                              static_cast<uint64_t>(std::max(h, e.h))};
@@ -414,6 +440,7 @@ struct Renderer::Impl {
             return;
         }
         PictureTexture& e = entryOf(pic);
+        e.used = frame;
         if (e.tex && e.w >= r.pixels->width && e.h >= r.pixels->height) return;
         if (putPixels(e, *r.pixels)) ++stats.warmed;
     }
@@ -820,7 +847,14 @@ struct Renderer::Impl {
         SDL_RenderGetViewport(sdl, &fillArea);
         if (fillArea.x != 0 || fillArea.y != 0) fillArea = {0, 0, 0, 0};
         for (const DrawItem& item : list.items) {
-            if (item.hidden) continue;
+            if (item.hidden) {
+                // Covered or off the output, it is still on its screen.
+                if (item.kind == DrawItem::Kind::Picture) {
+                    auto it = pictures.find(item.bitmap->picture.get());
+                    if (it != pictures.end()) it->second.used = frame;
+                }
+                continue;
+            }
             ++stats.drawn;
             setClip(item, vp);
             const Projection& proj = item.projection;

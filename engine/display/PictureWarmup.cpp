@@ -18,7 +18,7 @@ T popFront(std::deque<T>& q) {
 }  // namespace
 
 void PictureWarmup::want(PicturePtr picture) {
-    if (!taken_ || !picture || picture->path.empty() || picture->rendererData) return;
+    if (!taken_ || !picture || picture->path.empty()) return;
     if (std::find(queue_.begin(), queue_.end(), picture) != queue_.end()) return;
     queue_.push_back(std::move(picture));
 }
@@ -42,6 +42,7 @@ void PictureWarmup::setTaken(bool on) {
     if (on) return;
     queue_.clear();
     texts_.clear();
+    newScreen_ = false;
 }
 
 }  // namespace engine

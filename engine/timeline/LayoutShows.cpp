@@ -1,6 +1,7 @@
 #include "engine/timeline/LayoutShows.h"
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 #include <tuple>
 
@@ -12,14 +13,19 @@ class Harvest {
   public:
     explicit Harvest(const SymbolLibrary& lib) : lib_(lib) {}
 
-    // The symbol's children up to lastFrame; `at`: the frame of the top symbol they show at
-    // (0: their own first frame).
-    void symbol(std::string_view name, int lastFrame, int at, int depth) {
+    // The symbol's children on its frames from..to; `at`: the frame of the top symbol they
+    // show at (0: their own first one, from at the earliest); (x, y): where the symbol's
+    // origin is, in the top symbol's units, and its scale.
+    void symbol(std::string_view name, int from, int to, int at, double x, double y, double scale,
+                int depth) {
         const SymbolDef* d = lib_.symbol(name);
         if (!d || depth > 32) return;  // the library refuses cycles; the bound is a guard
         for (const ChildDef& cd : d->children) {
-            if (cd.first > lastFrame || !cd.keys.front().state.visible) continue;
-            int shownAt = at > 0 ? at : cd.first;
+            const ChildState& s = cd.keys.front().state;
+            if (cd.first > to || cd.last < from || !s.visible) continue;
+            double cx = x + s.x * scale, cy = y + s.y * scale;
+            if (parked(cx, cy)) continue;
+            int shownAt = at > 0 ? at : std::max(cd.first, from);
             switch (cd.kind) {
                 case ChildDef::Kind::Picture:
                     if (cd.resolved && pictureSeen_.insert(cd.resolved.get()).second)
@@ -29,7 +35,7 @@ class Harvest {
                     text(cd, shownAt);
                     break;
                 case ChildDef::Kind::Symbol:
-                    symbol(cd.symbol, 1, shownAt, depth + 1);
+                    symbol(cd.symbol, 1, 1, shownAt, cx, cy, scale * s.scaleX, depth + 1);
                     break;
                 case ChildDef::Kind::Shape:
                     break;
@@ -37,10 +43,10 @@ class Harvest {
         }
     }
 
-    LayoutShows result() {
-        std::stable_sort(pictures_.begin(), pictures_.end(), [](const auto& a, const auto& b) {
+    LayoutShows result(int from) {
+        std::stable_sort(pictures_.begin(), pictures_.end(), [from](const auto& a, const auto& b) {
             if (a.first != b.first) return a.first < b.first;
-            return a.first == 1 &&
+            return a.first == from &&
                    a.second->width * a.second->height > b.second->width * b.second->height;
         });
         std::stable_sort(texts_.begin(), texts_.end(),
@@ -52,6 +58,12 @@ class Harvest {
     }
 
   private:
+    // Layouts park a window that opens later far off the stage (3000 units away).
+    static bool parked(double x, double y) {
+        return std::abs(x) >= kParked || std::abs(y) >= kParked;
+    }
+    static constexpr double kParked = 2000;
+
     void text(const ChildDef& cd, int shownAt) {
         if (cd.text.empty()) return;
         const TextFormat& f = cd.format;
@@ -75,10 +87,10 @@ class Harvest {
 
 }  // namespace
 
-LayoutShows layoutShows(const SymbolLibrary& library, std::string_view symbol, int lastFrame) {
+LayoutShows layoutShows(const SymbolLibrary& library, std::string_view symbol, int from, int to) {
     Harvest h(library);
-    h.symbol(symbol, lastFrame, 0, 0);
-    return h.result();
+    h.symbol(symbol, from, std::max(from, to), 0, 0, 0, 1, 0);
+    return h.result(from);
 }
 
 }  // namespace engine

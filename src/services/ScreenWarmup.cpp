@@ -2,7 +2,6 @@
 
 #include "engine/display/PictureWarmup.h"
 #include "engine/timeline/LayoutShows.h"
-#include "engine/timeline/SymbolLibrary.h"
 #include "src/services/Services.h"
 
 namespace {
@@ -12,25 +11,31 @@ engine::PictureWarmup* takenWarmup(const Services& services) {
     return warmup && warmup->taken() ? warmup : nullptr;
 }
 
+void want(engine::PictureWarmup& warmup, const engine::LayoutShows& shows, bool texts) {
+    for (const engine::PicturePtr& p : shows.pictures) warmup.want(p);
+    if (texts)
+        for (const auto& t : shows.texts) warmup.wantText(t);
+}
+
 }  // namespace
 
 void prepareScreen(const Services& services, std::string_view symbol,
                    const std::vector<engine::PicturePtr>& chosen) {
     engine::PictureWarmup* warmup = takenWarmup(services);
     if (!warmup) return;
+    warmup->newScreen();
     for (const engine::PicturePtr& p : chosen) warmup->want(p);
-    engine::LayoutShows shows = engine::layoutShows(services.library, symbol);
-    for (const engine::PicturePtr& p : shows.pictures) warmup->want(p);
-    for (const auto& t : shows.texts) warmup->wantText(t);
+    want(*warmup, engine::layoutShows(services.library, symbol), true);
 }
 
 void prepareMovie(const Services& services, std::string_view symbol) {
     engine::PictureWarmup* warmup = takenWarmup(services);
-    const engine::SymbolDef* d = services.library.symbol(symbol);
-    if (!warmup || !d) return;
-    // Texts are kept ready for a moment only: those of its first frame.
-    prepareScreen(services, symbol);
-    for (const engine::PicturePtr& p :
-         engine::layoutShows(services.library, symbol, d->frames).pictures)
-        warmup->want(p);
+    if (!warmup) return;
+    want(*warmup, engine::layoutShows(services.library, symbol), true);
+    prepareMovieFrames(services, symbol, 1, kMovieLookAhead);
+}
+
+void prepareMovieFrames(const Services& services, std::string_view symbol, int from, int to) {
+    if (engine::PictureWarmup* warmup = takenWarmup(services))
+        want(*warmup, engine::layoutShows(services.library, symbol, from, to), false);
 }

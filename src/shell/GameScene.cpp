@@ -202,34 +202,42 @@ void GameScene::fade(double from, double to, std::function<void()> done) {
 
 void GameScene::toFront(int boostRank) {
     state.boostLv = boostRank;
-    prepareScreen(main.services(), "FrontScene",
-                  FrontScene::roomPictures(*main._bitmapMasta, state.stageLv));
-    switchBehindCover(0.6, [this] {
-        front_start();
-        if (fadeoutMC) fadeoutMC->visible = false;
-    });
+    switchBehindCover(
+        0.6,
+        [this] {
+            prepareScreen(main.services(), "FrontScene",
+                          FrontScene::roomPictures(*main._bitmapMasta, state.stageLv));
+        },
+        [this] {
+            front_start();
+            if (fadeoutMC) fadeoutMC->visible = false;
+        });
 }
 
 void GameScene::toOffice(bool fromFront) {
     fromFrontFlg = fromFront;
-    prepareScreen(main.services(), "OfficeScene");
-    switchBehindCover(0, [this] {
-        if (fadeoutMC) fadeoutMC->visible = false;
-        office_start(fromFrontFlg);
-    });
+    switchBehindCover(
+        0, [this] { prepareScreen(main.services(), "OfficeScene"); },
+        [this] {
+            if (fadeoutMC) fadeoutMC->visible = false;
+            office_start(fromFrontFlg);
+        });
 }
 
-void GameScene::switchBehindCover(double uncoverTo, std::function<void()> then) {
+void GameScene::switchBehindCover(double uncoverTo, std::function<void()> prepare,
+                                  std::function<void()> then) {
     if (!fadeoutMC) {
         destroyScenes();
+        prepare();
         then();
         return;
     }
     fadeoutMC->x = 0;
     fadeoutMC->y = 0;
     fadeoutMC->visible = true;
-    fade(0, 1, [this, uncoverTo, then = std::move(then)]() mutable {
+    fade(0, 1, [this, uncoverTo, prepare = std::move(prepare), then = std::move(then)]() mutable {
         destroyScenes();
+        prepare();  // while the cover fades out
         fade(1, uncoverTo, std::move(then));
     });
 }

@@ -71,8 +71,10 @@ class GameScene : public TopScene {
     void destroyScenes();
     std::function<std::shared_ptr<TutorialOverlay>()> tutorialMaker() const;
     void fade(double from, double to, std::function<void()> done);
-    // Fades the cover in, drops both scenes, fades it to uncoverTo, then calls then.
-    void switchBehindCover(double uncoverTo, std::function<void()> then);
+    // Fades the cover in, drops both scenes, calls prepare (the next screen is asked to be
+    // made ready), fades the cover to uncoverTo, then calls then.
+    void switchBehindCover(double uncoverTo, std::function<void()> prepare,
+                           std::function<void()> then);
 
     bool interAdStarting_ = false;
     bool pausedForInterAd_ = false;          // the day ran when the interstitial opened

@@ -52,7 +52,7 @@ void MovieClass::play_movie(const std::string& className, bool canSkip, Callback
         engine::log::warning() << "no movie named '" << className << "'";
         return;
     }
-    // Its later scenes are made ready while the first plays.
+    // Its next scenes are made ready while the first plays (endTest goes on with it).
     if (main) prepareMovie(main->services(), className);
     startFlg = true;
     canSkipFlg = canSkip;
@@ -81,6 +81,9 @@ void MovieClass::reset() {
 }
 
 void MovieClass::endTest() {
+    if (main && mc && mc->currentFrame() % 30 == 0)
+        prepareMovieFrames(main->services(), playingClass, mc->currentFrame(),
+                           mc->currentFrame() + kMovieLookAhead);
     if (mc && mc->currentFrame() == mc->totalFrames()) {
         mc->stop();
         finish(false);

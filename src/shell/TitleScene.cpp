@@ -38,8 +38,7 @@ void TitleScene::_start() {
 
 void TitleScene::prepare(const Services& services) {
     TopScene::prepare(services);
-    prepareMovie(services, "OpenningA");
-    prepareMovie(services, "OpenningB");
+    prepareMovie(services, "OpenningA");  // the second, if it plays, asks for itself
 }
 
 void TitleScene::_remove() {

@@ -21,7 +21,7 @@ class TitleScene : public TopScene {
     ~TitleScene() override;
 
     void _start() override;
-    void prepare(const Services& services) override;  // and the openings it plays
+    void prepare(const Services& services) override;  // and the opening it plays first
     void _remove() override;
 
     // Plays the first (1) or the second (2) opening in the title's player.

@@ -7,6 +7,7 @@
 #include "engine/desktop/Offscreen.h"
 #include "engine/desktop/Renderer.h"
 #include "engine/display/Bitmap.h"
+#include "engine/display/Container.h"
 #include "engine/display/PictureLibrary.h"
 #include "engine/display/PictureWarmup.h"
 #include "engine/display/Stage.h"
@@ -131,4 +132,42 @@ TEST(WarmupTexts, AWantedTextIsMadeAheadAndDrawsAsItWouldCold) {
     cold.render(*stage);
     EXPECT_EQ(cold.renderer().lastFrame().textsMade, static_cast<int>(words.size()));
     EXPECT_EQ(warm.pixels().argb, cold.pixels().argb);
+}
+
+// A background's raster not drawn for ten seconds (300 frames) is let go, its screen having
+// gone; smaller pictures keep theirs, and a background made ready again lasts as long.
+TEST(PictureTextures, ABackgroundNotDrawnForTenSecondsIsLetGoSmallOnesStay) {
+    ScratchDir dir;
+    std::ofstream(dir.file("wall.svg"))
+        << "<svg xmlns='http://www.w3.org/2000/svg' width='640' height='1160'>"
+           "<rect width='640' height='1160' fill='#234'/></svg>";
+    std::ofstream(dir.file("icon.svg"))
+        << "<svg xmlns='http://www.w3.org/2000/svg' width='30' height='20'>"
+           "<rect width='30' height='20' fill='#a52'/></svg>";
+    PictureLibrary lib(dir.path());
+    PicturePtr wall = lib.get("wall"), icon = lib.get("icon");
+    auto stage = std::make_shared<Stage>();
+    auto shown = std::make_shared<Container>();
+    shown->addChild(std::make_shared<Bitmap>(wall));
+    shown->addChild(std::make_shared<Bitmap>(icon));
+    stage->addChild(shown);
+    OffscreenRenderer r(640, 960);
+    r.render(*stage);
+    stage->removeChild(shown.get());
+    auto frames = [&](int n) {
+        for (int i = 0; i < n; ++i) r.render(*stage);
+    };
+    frames(280);
+    EXPECT_TRUE(r.renderer().hasTexture(*wall)) << "kept while its screen may come back";
+    frames(60);
+    EXPECT_FALSE(r.renderer().hasTexture(*wall));
+    EXPECT_TRUE(r.renderer().hasTexture(*icon));
+
+    PictureWarmup wanted;
+    r.renderer().takeWarmup(&wanted);
+    wanted.want(wall);
+    frames(1);
+    EXPECT_TRUE(r.renderer().hasTexture(*wall)) << "made ready again";
+    frames(280);
+    EXPECT_TRUE(r.renderer().hasTexture(*wall));
 }

@@ -10,8 +10,9 @@ using namespace engine;
 
 namespace {
 
-// A screen with a background, an icon, a fading-in badge, a hidden dialog, a panel symbol of
-// its own, a text written twice, an empty text and a picture and a text that come later.
+// A screen with a background, an icon, a fading-in badge, a hidden dialog and one parked off
+// the stage, a panel symbol of its own, a text written twice, an empty text, a picture shown
+// for a moment and a picture and a text that come later.
 const char* kScreen = R"({"symbols": [
   {"name": "Panel", "children": [
     {"kind": "picture", "name": "_frame", "picture": "panel_frame"},
@@ -23,12 +24,14 @@ const char* kScreen = R"({"symbols": [
     {"kind": "picture", "name": "_bg", "picture": "background"},
     {"kind": "picture", "name": "_badge", "picture": "badge", "alpha": 0},
     {"kind": "symbol", "name": "_dialog", "symbol": "Dialog", "visible": false},
+    {"kind": "symbol", "name": "_parked", "symbol": "Dialog", "x": 3000},
     {"kind": "symbol", "name": "_panel", "symbol": "Panel"},
     {"kind": "text", "name": "_a", "text": "营业", "format": {"size": 28}},
     {"kind": "text", "name": "_b", "text": "营业", "format": {"size": 28}},
     {"kind": "text", "name": "_c", "text": "营业", "format": {"size": 40}},
     {"kind": "text", "name": "_empty", "text": ""},
     {"kind": "picture", "name": "_late", "picture": "late", "from": 20},
+    {"kind": "picture", "name": "_brief", "picture": "brief", "from": 5, "to": 8},
     {"kind": "text", "name": "_lateText", "text": "结束", "from": 30}]}]})";
 
 struct ScreenLibrary {
@@ -36,9 +39,9 @@ struct ScreenLibrary {
     std::map<std::string, PicturePtr> pictures;
 
     ScreenLibrary() {
-        const std::map<std::string, int> sides = {{"background", 640},  {"icon", 60},
-                                                  {"badge", 80},        {"dialog_bg", 500},
-                                                  {"panel_frame", 300}, {"late", 200}};
+        const std::map<std::string, int> sides = {
+            {"background", 640},  {"icon", 60},  {"badge", 80}, {"dialog_bg", 500},
+            {"panel_frame", 300}, {"late", 200}, {"brief", 50}};
         for (const auto& [name, side] : sides) {
             auto p = std::make_shared<Picture>();
             p->name = name;
@@ -68,7 +71,8 @@ std::vector<std::string> textsOf(const LayoutShows& s) {
 }  // namespace
 
 // What a screen shows first: frame 1's pictures, the largest first, its own symbols' included
-// and hidden ones left out (a fading-in one kept); each text once as the layout writes it.
+// and hidden or parked ones left out (a fading-in one kept); each text once as the layout
+// writes it.
 TEST(LayoutShows, AScreensFirstFrameLargestFirstWithoutHiddenOnes) {
     ScreenLibrary s;
     LayoutShows first = layoutShows(s.lib, "Screen");
@@ -81,12 +85,19 @@ TEST(LayoutShows, AScreensFirstFrameLargestFirstWithoutHiddenOnes) {
     EXPECT_EQ(t.format.size, 28);
 }
 
-// A movie: everything up to the frame asked for, the later pictures in the order they come.
-TEST(LayoutShows, ThroughALaterFrameTheLaterOnesFollowInTheirOrder) {
+// A stretch of a movie: what shows on its frames, the later pictures in the order they come,
+// those over before it left out.
+TEST(LayoutShows, AStretchOfFramesTheLaterOnesFollowInTheirOrder) {
     ScreenLibrary s;
-    EXPECT_EQ(namesOf(layoutShows(s.lib, "Screen", 40)),
-              (std::vector<std::string>{"background", "panel_frame", "badge", "icon", "late"}));
-    EXPECT_EQ(textsOf(layoutShows(s.lib, "Screen", 25)).size(), 3u);
-    EXPECT_EQ(textsOf(layoutShows(s.lib, "Screen", 40)).back(), "结束@24.000000");
+    EXPECT_EQ(
+        namesOf(layoutShows(s.lib, "Screen", 1, 40)),
+        (std::vector<std::string>{"background", "panel_frame", "badge", "icon", "brief", "late"}));
+    EXPECT_EQ(textsOf(layoutShows(s.lib, "Screen", 1, 25)).size(), 3u);
+    EXPECT_EQ(textsOf(layoutShows(s.lib, "Screen", 1, 40)).back(), "结束@24.000000");
+    LayoutShows end = layoutShows(s.lib, "Screen", 35, 40);
+    EXPECT_EQ(namesOf(end),
+              (std::vector<std::string>{"background", "panel_frame", "late", "badge", "icon"}))
+        << "what stands on frame 35 first, the largest first";
+    EXPECT_EQ(textsOf(end).back(), "结束@24.000000");
     EXPECT_TRUE(layoutShows(s.lib, "NoSuchSymbol").pictures.empty());
 }
