@@ -31,6 +31,7 @@ double secondsSince(Wall::time_point t) {
 // plays into the logic frames as headless, beside what the player does with the mouse; its
 // lines go on while the frame rate is 0, so that an `activate` can bring the app back.
 int runWindow(const Options& options, Game& game, engine::InputScriptPlayer* script) {
+    engine::FontLibrary::openAhead();  // while the window opens
     std::string err;
     engine::WindowOptions wo;
     wo.title = product::kTitle;

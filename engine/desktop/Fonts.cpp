@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <mutex>
+#include <thread>
 
 extern char** environ;
 
@@ -73,14 +75,14 @@ std::string locateGameFont(std::string* error) {
 }
 
 bool initRenderLibraries(std::string* error) {
-    static bool done = false;
+    static std::once_flag once;
     static std::string failure;
-    if (!done) {
-        done = true;
+    // The fonts may be opened on a thread of their own while the window opens.
+    std::call_once(once, [] {
         if (TTF_Init() != 0) failure = std::string("SDL_ttf: ") + TTF_GetError();
         int want = IMG_INIT_PNG;
         if ((IMG_Init(want) & want) != want) failure = std::string("SDL_image: ") + IMG_GetError();
-    }
+    });
     if (!failure.empty() && error) *error = failure;
     return failure.empty();
 }
@@ -102,15 +104,57 @@ TTF_Font* FontLibrary::open(int pixelSize) {
     return f;
 }
 
-FontLibrary& FontLibrary::shared() {
-    static std::unique_ptr<FontLibrary> lib;
-    if (!lib) {
-        std::string err;
-        std::string path = locateGameFont(&err);
-        if (path.empty()) throw FontError(err);
-        lib = std::make_unique<FontLibrary>(path);
+namespace {
+
+// The process-wide library, made once (by openAhead's thread or the first caller), each of
+// its faces given a first look at its glyphs: FreeType's hinter studies the whole font then,
+// which would otherwise be the first frame's.
+struct SharedFonts {
+    std::once_flag once;
+    std::unique_ptr<FontLibrary> lib;
+    std::string error;
+    std::thread ahead;
+    ~SharedFonts() {
+        if (ahead.joinable()) ahead.join();
     }
-    return *lib;
+
+    void make() {
+        std::call_once(once, [this] {
+            std::string path = locateGameFont(&error);
+            if (path.empty()) return;
+            try {
+                lib = std::make_unique<FontLibrary>(path);
+                for (bool bold : {false, true})
+                    for (int outline : {0, 1}) {
+                        int w = 0, h = 0;
+                        TTF_SizeUTF8(lib->face(24, bold, outline), "职", &w, &h);
+                    }
+            } catch (const FontError& e) {
+                lib.reset();
+                error = e.what();
+            }
+        });
+    }
+};
+
+SharedFonts& sharedFonts() {
+    static SharedFonts s;
+    return s;
+}
+
+}  // namespace
+
+FontLibrary& FontLibrary::shared() {
+    SharedFonts& s = sharedFonts();
+    if (s.ahead.joinable() && s.ahead.get_id() != std::this_thread::get_id()) s.ahead.join();
+    s.make();
+    if (!s.lib) throw FontError(s.error);
+    return *s.lib;
+}
+
+void FontLibrary::openAhead() {
+    SharedFonts& s = sharedFonts();
+    if (!s.ahead.joinable()) s.ahead = std::thread([&s] { s.make(); });
 }
 
 TTF_Font* FontLibrary::face(int pixelSize, bool bold, int outline) {

@@ -33,7 +33,12 @@ class FontLibrary {
     FontLibrary& operator=(const FontLibrary&) = delete;
 
     // The process-wide library of the game's font; throws FontError when it is missing.
+    // Made once, its faces' hinting studied then (else the first texts' cost).
     static FontLibrary& shared();
+    // Starts making the shared library on a thread of its own, for a start-up to go on
+    // meanwhile (the window opening); shared() waits for it. Nothing else may use SDL_ttf
+    // until then.
+    static void openAhead();
 
     // The style's face at that size (outline: its width in pixels, 0 for none). It stays at
     // that size until the next call for the same style; other styles are other faces.

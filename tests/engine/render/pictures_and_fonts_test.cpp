@@ -146,3 +146,15 @@ TEST(Fonts, OneFacePerStyleDrawsEverySizeAsAFreshFace) {
         EXPECT_TRUE(want == got) << c.px << " px, bold " << c.bold << ", outline " << c.outline;
     }
 }
+
+// Opened ahead on a thread while something else goes on, the shared library is the one every
+// later call gets, and it measures as the game's font does.
+TEST(Fonts, TheSharedLibraryOpenedAheadIsTheOneSharedAfterwards) {
+    FontLibrary::openAhead();
+    FontLibrary::openAhead();  // a second ask starts nothing more
+    FontLibrary& fonts = FontLibrary::shared();
+    EXPECT_EQ(&FontLibrary::shared(), &fonts);
+    FontTextMetrics m(fonts);
+    EXPECT_NEAR(m.advance("职", 24, false), 24, 3);
+    EXPECT_EQ(fonts.openFaces(), 4) << "each style looked at once";
+}
