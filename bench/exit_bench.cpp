@@ -14,10 +14,10 @@
 
 namespace {
 
-// The game in a window with the desktop's sound device open and a sound playing, ended as the
-// window runner ends a run: the game let go, the sound told the run is over, the sound
-// device and then the window closed, the process ended. Prints when the end began
-// (exit_from_ms).
+// The game in a window with the desktop's sound device open and a sound playing, in the
+// office made ready, ended as the window runner ends a run: the game let go, the sound told
+// the run is over, the sound device and then the window closed, the process ended. Prints
+// when the end began (exit_from_ms).
 int exitChild(const std::vector<std::string>&) {
     GameHarness::Setup setup = newGameAfterOpenings();
     setup.start = false;  // once the window's renderer takes the wants
@@ -26,7 +26,8 @@ int exitChild(const std::vector<std::string>&) {
     auto window = showInAWindow(*h, [] {});
     if (!window) return 1;
     if (!h->enterGame()) return 1;
-    audio->play("ClickSound", 100, 1);  // still playing at the end
+    window->renderer().finishWarmup(window->viewport());  // a player quits a settled screen
+    audio->play("ClickSound", 100, 1);                    // still playing at the end
     h->step(10);
     childFigure("exit_from_ms", steadyNowMs());
     h.reset();

@@ -22,35 +22,6 @@ struct Window::Impl {
     }
 };
 
-namespace {
-
-// The kinds of drawing a frame does, done once into the back buffer and cleared away: a
-// driver prepares its programs for each at its first use, which would be the first frame's.
-void firstDraws(SDL_Renderer* sdl) {
-    SDL_Texture* tex =
-        SDL_CreateTexture(sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 2, 2);
-    const Uint32 texels[4] = {0xFFFFFFFF, 0x80FFFFFF, 0x80FFFFFF, 0xFFFFFFFF};
-    if (tex) {
-        SDL_UpdateTexture(tex, nullptr, texels, 8);
-        SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
-    }
-    SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_BLEND);
-    const SDL_Vertex tri[3] = {{{0, 0}, {255, 255, 255, 128}, {0, 0}},
-                               {{4, 0}, {255, 255, 255, 128}, {1, 0}},
-                               {{0, 4}, {255, 255, 255, 128}, {0, 1}}};
-    for (SDL_ScaleMode mode : {SDL_ScaleModeLinear, SDL_ScaleModeNearest}) {
-        if (tex) SDL_SetTextureScaleMode(tex, mode);
-        SDL_RenderGeometry(sdl, tex, tri, 3, nullptr, 0);
-    }
-    SDL_RenderGeometry(sdl, nullptr, tri, 3, nullptr, 0);
-    SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
-    SDL_RenderClear(sdl);
-    SDL_RenderFlush(sdl);
-    if (tex) SDL_DestroyTexture(tex);
-}
-
-}  // namespace
-
 std::unique_ptr<Window> Window::open(const WindowOptions& options, std::string* error) {
     auto fail = [&](const std::string& what) {
         if (error) *error = what + ": " + SDL_GetError();
@@ -68,7 +39,6 @@ std::unique_ptr<Window> Window::open(const WindowOptions& options, std::string* 
         w->impl_->sdl = SDL_CreateRenderer(w->impl_->window, -1, SDL_RENDERER_SOFTWARE);
     if (!w->impl_->sdl) return fail("no renderer for the window");
     initRenderLibraries();
-    firstDraws(w->impl_->sdl);
     w->impl_->renderer = std::make_unique<Renderer>(w->impl_->sdl);
     w->impl_->renderer->rasteriseAheadOnAThread();
     w->impl_->renderer->snapGrowingTexts();
