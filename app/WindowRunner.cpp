@@ -1,4 +1,6 @@
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <thread>
 #include <vector>
@@ -21,6 +23,16 @@ using Wall = std::chrono::steady_clock;
 
 double secondsSince(Wall::time_point t) {
     return std::chrono::duration<double>(Wall::now() - t).count();
+}
+
+// For the start-up benchmark (bench/startup_bench.cpp): with VELMORA_BENCH_FIRST_FRAME set,
+// the moment the first frame was presented, on the steady clock, is printed to stdout.
+void tellFirstFrameToBench() {
+    static const bool asked = std::getenv("VELMORA_BENCH_FIRST_FRAME") != nullptr;
+    if (!asked) return;
+    std::printf("first_frame_at_ms %.3f\n",
+                std::chrono::duration<double, std::milli>(Wall::now().time_since_epoch()).count());
+    std::fflush(stdout);
 }
 
 }  // namespace
@@ -113,7 +125,7 @@ int runWindow(const Options& options, Game& game, engine::InputScriptPlayer* scr
             lostUnix -= static_cast<int64_t>(lostUnix);
         }
         window->present(*stage);
-        ++n;
+        if (++n == 1) tellFirstFrameToBench();
         shots.afterFrame(n, *stage);
         for (const auto& file : scriptShots) shots.shoot(*stage, file);
         if (options.frames >= 0 && n >= options.frames) break;

@@ -48,16 +48,26 @@ int runAsChildIfAsked(int argc, char** argv) {
 }
 
 ChildResult runChild(const std::string& name, const std::vector<std::string>& args) {
-    ChildResult r;
     std::vector<std::string> words = {"/proc/self/exe", "--child", name};
     words.insert(words.end(), args.begin(), args.end());
-    std::vector<char*> argv;
-    for (auto& w : words) argv.push_back(w.data());
+    ChildResult r = runProgram(words);
+    if (!r.ok) r.error = "the child \"" + name + "\" " + r.error;
+    return r;
+}
+
+ChildResult runProgram(const std::vector<std::string>& words, const std::vector<std::string>& env) {
+    ChildResult r;
+    std::vector<std::string> w = words, e = env;
+    std::vector<char*> argv, envp;
+    for (auto& a : w) argv.push_back(a.data());
     argv.push_back(nullptr);
+    for (auto& a : e) envp.push_back(a.data());
+    for (char** p = environ; *p; ++p) envp.push_back(*p);
+    envp.push_back(nullptr);
 
     int out[2];
     if (pipe(out) != 0) {
-        r.error = "no pipe";
+        r.error = "could not be started (no pipe)";
         return r;
     }
     posix_spawn_file_actions_t actions;
@@ -67,7 +77,7 @@ ChildResult runChild(const std::string& name, const std::vector<std::string>& ar
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
     r.startedMs = steadyNowMs();
     pid_t pid = 0;
-    int rc = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+    int rc = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
     close(out[1]);
     std::string text;
@@ -78,7 +88,7 @@ ChildResult runChild(const std::string& name, const std::vector<std::string>& ar
     }
     close(out[0]);
     if (rc != 0) {
-        r.error = "cannot start the child";
+        r.error = "could not be started";
         return r;
     }
     int status = 0;
@@ -92,6 +102,6 @@ ChildResult runChild(const std::string& name, const std::vector<std::string>& ar
     double value;
     while (lines >> key >> value) r.figures[key] = value;
     r.ok = waited == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
-    if (!r.ok) r.error = "the child \"" + name + "\" did not end cleanly";
+    if (!r.ok) r.error = "did not end cleanly";
     return r;
 }

@@ -25,6 +25,11 @@ struct ChildResult {
 
 ChildResult runChild(const std::string& name, const std::vector<std::string>& args = {});
 
+// The same for another program (argv[0] its path), with `env` ("NAME=value") added to this
+// process's environment; its stdout is read as a child's figures.
+ChildResult runProgram(const std::vector<std::string>& argv,
+                       const std::vector<std::string>& env = {});
+
 // Prints one figure of a child.
 void childFigure(const std::string& key, double value);
 
