@@ -17,6 +17,11 @@ struct Options;
 class Game {
   public:
     virtual ~Game() = default;
+    // Called before start() by a runner that opens a window: starts the game's own reading of
+    // its files (needing neither the window nor the platform's services yet) on a thread, so
+    // that it is done while the window opens. The stage and the platform are the ones start()
+    // gets.
+    virtual void loadAhead(engine::Stage&, engine::Platform&) {}
     virtual void start(engine::Stage& stage, engine::Platform& platform) = 0;
     virtual void frame() = 0;
     virtual void pointer(const engine::RawPointer& p) = 0;

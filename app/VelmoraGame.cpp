@@ -25,6 +25,11 @@ class VelmoraGame : public Game {
   public:
     explicit VelmoraGame(const Options& o) : options_(o) {}
 
+    void loadAhead(engine::Stage& stage, engine::Platform& platform) override {
+        app_ = std::make_unique<GameApp>(stage, platform, settings());
+        app_->loadAhead();
+    }
+
     void start(engine::Stage& stage, engine::Platform& platform) override {
         // main has resolved and checked the folder.
         platform.store = std::make_unique<engine::JsonFileStore>(options_.saveDir);
@@ -48,12 +53,7 @@ class VelmoraGame : public Game {
         platform.shareSheets = std::make_unique<engine::ShareDialogService>(
             stage, engine::copyToClipboard, shareDialogLook());
 
-        std::optional<std::string> flag;
-        if (!options_.appserver.empty()) flag = options_.appserver;
-        GameAppSettings settings;
-        settings.domain = AppServer::resolveHost(flag);
-
-        app_ = std::make_unique<GameApp>(stage, platform, settings);
+        if (!app_) app_ = std::make_unique<GameApp>(stage, platform, settings());
         if (!app_->start()) platform.lifecycle.requestQuit(1);
     }
 
@@ -70,6 +70,14 @@ class VelmoraGame : public Game {
     engine::InputDispatcher* input() override { return app_ ? &app_->input() : nullptr; }
 
   private:
+    GameAppSettings settings() const {
+        std::optional<std::string> flag;
+        if (!options_.appserver.empty()) flag = options_.appserver;
+        GameAppSettings s;
+        s.domain = AppServer::resolveHost(flag);
+        return s;
+    }
+
     // Headless runs hear nothing and keep no record of what played; each sound ends after its
     // length, as on a device, so a long run holds only what still plays.
     static std::unique_ptr<engine::AudioService> silentAudio(engine::Platform& platform) {

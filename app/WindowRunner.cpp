@@ -44,6 +44,9 @@ void tellFirstFrameToBench() {
 // lines go on while the frame rate is 0, so that an `activate` can bring the app back.
 int runWindow(const Options& options, Game& game, engine::InputScriptPlayer* script) {
     engine::FontLibrary::openAhead();  // while the window opens
+    engine::Platform platform;
+    auto stage = std::make_shared<engine::Stage>();
+    game.loadAhead(*stage, platform);  // as well
     std::string err;
     engine::WindowOptions wo;
     wo.title = product::kTitle;
@@ -53,12 +56,12 @@ int runWindow(const Options& options, Game& game, engine::InputScriptPlayer* scr
     }
     auto window = engine::Window::open(wo, &err);
     if (!window) {
+        game.stop();
         engine::log::error() << err << " (try --headless)";
         return 1;
     }
     if (!engine::installFontTextMetrics(&err)) engine::log::warning() << err;
 
-    engine::Platform platform;
     auto clock = std::make_unique<engine::ManualClock>(static_cast<int64_t>(std::time(nullptr)));
     engine::ManualClock* manual = clock.get();
     platform.clock = std::move(clock);
@@ -71,7 +74,6 @@ int runWindow(const Options& options, Game& game, engine::InputScriptPlayer* scr
     deviceSize();
     platform.device.keepAwake = true;
 
-    auto stage = std::make_shared<engine::Stage>();
     std::vector<engine::RawPointer> pending;
     window->onPointer = [&](const engine::RawPointer& p) { pending.push_back(p); };
     window->lifecycle = &platform.lifecycle;

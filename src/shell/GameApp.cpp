@@ -19,19 +19,34 @@ GameApp::GameApp(engine::Stage& stage, engine::Platform& platform, GameAppSettin
 }
 
 GameApp::~GameApp() {
+    if (ahead_.joinable()) ahead_.join();
     if (main_) main_->removeFromParent();
     main_.reset();
 }
 
-bool GameApp::start() {
-    TextMasta texts;
+// Touches nothing but the libraries and the texts: it may run on the thread of loadAhead.
+void GameApp::loadAssets() {
     try {
         library_.setPictureResolver(pictures_.lookup());
         bindSymbolClasses(library_);
         library_.loadDirectory(settings_.assetDir + "/layouts");
-        texts = loadTextMasta(settings_.assetDir + "/master", Tables::tableKeys());
+        texts_ = loadTextMasta(settings_.assetDir + "/master", Tables::tableKeys());
     } catch (const std::exception& e) {
-        engine::log::error() << "cannot load the game's assets: " << e.what();
+        loadError_ = e.what();
+    }
+}
+
+void GameApp::loadAhead() {
+    if (!ahead_.joinable() && !main_) ahead_ = std::thread([this] { loadAssets(); });
+}
+
+bool GameApp::start() {
+    if (ahead_.joinable())
+        ahead_.join();
+    else
+        loadAssets();
+    if (!loadError_.empty()) {
+        engine::log::error() << "cannot load the game's assets: " << loadError_;
         return false;
     }
     for (const char* symbol : {"Main", "TitleScene", "GameScene"}) {
@@ -40,8 +55,8 @@ bool GameApp::start() {
             return false;
         }
     }
-    MainServices services{platform_,          scheduler_,       library_,
-                          pictures_.lookup(), std::move(texts), settings_.domain};
+    MainServices services{platform_,          scheduler_,        library_,
+                          pictures_.lookup(), std::move(texts_), settings_.domain};
     main_ = library_.createWith<Main>("Main", std::move(services));
     // Sound cues of frame scripts play as one-shot effects.
     library_.setSoundHook([this](const std::string& sound) {

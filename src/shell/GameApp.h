@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "engine/anim/Scheduler.h"
 #include "engine/display/PictureLibrary.h"
@@ -10,6 +11,7 @@
 #include "engine/input/RawPointer.h"
 #include "engine/platform/Platform.h"
 #include "engine/timeline/SymbolLibrary.h"
+#include "src/services/MasterText.h"
 
 class Main;
 
@@ -26,8 +28,12 @@ class GameApp {
     GameApp(engine::Stage& stage, engine::Platform& platform, GameAppSettings settings = {});
     ~GameApp();
 
-    // Loads the assets, makes Main and runs its start-up. False (after a logged message
-    // naming the asset) when an asset the game cannot do without is broken.
+    // Starts loading the layouts (with the pictures they name) and the master texts on a
+    // thread of its own, for a runner to open its window meanwhile; start() waits for it.
+    // Nothing may touch library() or pictures() until then.
+    void loadAhead();
+    // Loads the assets (unless loaded ahead), makes Main and runs its start-up. False (after
+    // a logged message naming the asset) when an asset the game cannot do without is broken.
     bool start();
     // One logic frame of the stage's frame rate.
     void frame();
@@ -44,6 +50,8 @@ class GameApp {
     engine::PictureLibrary& pictures() { return pictures_; }
 
   private:
+    void loadAssets();
+
     engine::Stage& stage_;
     engine::Platform& platform_;
     GameAppSettings settings_;
@@ -51,5 +59,8 @@ class GameApp {
     engine::InputDispatcher input_;
     engine::PictureLibrary pictures_;
     engine::SymbolLibrary library_;
+    TextMasta texts_;
+    std::string loadError_;  // why the assets could not be loaded; empty when they were
+    std::thread ahead_;
     std::shared_ptr<Main> main_;
 };

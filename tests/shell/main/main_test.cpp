@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 
 #include "engine/platform/ValueJson.h"
@@ -8,6 +10,7 @@
 #include "src/shell/GameScene.h"
 #include "src/shell/TitleScene.h"
 #include "support/GameHarness.h"
+#include "support/LogCapture.h"
 #include "support/ScratchDir.h"
 
 using engine::Point;
@@ -143,6 +146,44 @@ TEST(StartUp, AFreshRecordOnDiskHoldsOnlyTheSwitchesUntilALaterFlush) {
                 break;
         }
     }
+}
+
+// The window runner loads the layouts and texts on a thread while its window opens.
+TEST(StartUp, AssetsLoadedAheadStartTheGameAsAnyOther) {
+    GameHarness h(notStarted());
+    h.app->loadAhead();
+    ASSERT_TRUE(h.app->start());
+    EXPECT_LT(framesUntilLoaded(h), 200);
+    EXPECT_TRUE(h.main().titleScene);
+}
+
+TEST(StartUp, ABrokenLayoutIsToldByStartWhetherLoadedAheadOrNot) {
+    for (bool ahead : {false, true}) {
+        SCOPED_TRACE(ahead ? "loaded ahead" : "loaded at start");
+        ScratchDir dir;
+        std::filesystem::create_directories(dir.file("layouts"));
+        ScratchDir::write(dir.file("layouts/broken.json"), R"({"symbols": [)");
+        engine::Stage stage;
+        engine::Platform platform;
+        GameAppSettings settings;
+        settings.assetDir = dir.path();
+        LogCapture log;
+        GameApp app(stage, platform, settings);
+        if (ahead) app.loadAhead();
+        EXPECT_FALSE(app.start());
+        EXPECT_FALSE(app.started());
+        std::string said = log.take();
+        EXPECT_NE(said.find("cannot load the game's assets"), std::string::npos) << said;
+        EXPECT_NE(said.find("broken.json"), std::string::npos) << said;
+    }
+}
+
+TEST(StartUp, AGameLetGoBeforeItsStartWaitsForTheAssetsLoadingAhead) {
+    engine::Stage stage;
+    engine::Platform platform;
+    auto app = std::make_unique<GameApp>(stage, platform);
+    app->loadAhead();
+    app.reset();  // a window that did not open: the thread is joined, not left running
 }
 
 TEST(StartUp, SwitchesReadAsOneOnlyForTheIntegerOne) {
