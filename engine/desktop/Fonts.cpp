@@ -13,6 +13,8 @@
 #include <mutex>
 #include <thread>
 
+#include "engine/desktop/FontFile.h"
+
 extern char** environ;
 
 namespace engine {
@@ -99,7 +101,8 @@ FontLibrary::~FontLibrary() {
 }
 
 TTF_Font* FontLibrary::open(int pixelSize) {
-    TTF_Font* f = TTF_OpenFontIndex(path_.c_str(), pixelSize, 0);
+    SDL_RWops* file = openFontFile(path_);
+    TTF_Font* f = file ? TTF_OpenFontIndexRW(file, 1, pixelSize, 0) : nullptr;
     if (!f) throw FontError("cannot open font " + path_ + ": " + TTF_GetError());
     return f;
 }
