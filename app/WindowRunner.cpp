@@ -26,12 +26,13 @@ double secondsSince(Wall::time_point t) {
 }
 
 // For the start-up benchmark (bench/startup_bench.cpp): with VELMORA_BENCH_FIRST_FRAME set,
-// the moment the first frame was presented, on the steady clock, is printed to stdout.
-void tellFirstFrameToBench() {
+// the moment the first frame was shown, on the steady clock, is printed to stdout.
+void tellFirstFrameToBench(const engine::Window& window) {
     static const bool asked = std::getenv("VELMORA_BENCH_FIRST_FRAME") != nullptr;
     if (!asked) return;
-    std::printf("first_frame_at_ms %.3f\n",
-                std::chrono::duration<double, std::milli>(Wall::now().time_since_epoch()).count());
+    std::printf("first_frame_at_ms %.3f\n", std::chrono::duration<double, std::milli>(
+                                                window.firstPresented().time_since_epoch())
+                                                .count());
     std::fflush(stdout);
 }
 
@@ -127,7 +128,7 @@ int runWindow(const Options& options, Game& game, engine::InputScriptPlayer* scr
             lostUnix -= static_cast<int64_t>(lostUnix);
         }
         window->present(*stage);
-        if (++n == 1) tellFirstFrameToBench();
+        if (++n == 1) tellFirstFrameToBench(*window);
         shots.afterFrame(n, *stage);
         for (const auto& file : scriptShots) shots.shoot(*stage, file);
         if (options.frames >= 0 && n >= options.frames) break;

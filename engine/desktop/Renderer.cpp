@@ -202,6 +202,7 @@ struct Renderer::Impl {
     SDL_Rect clipRect{0, 0, 0, 0};
     std::vector<Renderer::GeometryCall>* recorder = nullptr;
     PictureWarmup* warmup = nullptr;
+    bool warmAfterPresent = false;
     // With a rasterising thread, wanted pictures are rasterised there and their rasters come
     // back through warmDone, to wait in rastersBack for their upload here.
     struct RasterBack {
@@ -919,7 +920,15 @@ void Renderer::render(const DisplayObject& root, const Viewport& viewport) {
     });
     impl_->draw(list, viewport);
     list.items.clear();  // what it holds alive goes now, not at the next frame
-    if (impl_->warmup) impl_->warmSome(viewport);
+    if (impl_->warmup && !impl_->warmAfterPresent) impl_->warmSome(viewport);
+}
+
+void Renderer::warmAfterPresent() {
+    impl_->warmAfterPresent = true;
+}
+
+void Renderer::warmAfterFrame(const Viewport& viewport) {
+    if (impl_->warmup && impl_->warmAfterPresent) impl_->warmSome(viewport);
 }
 
 void Renderer::takeWarmup(PictureWarmup* warmup) {

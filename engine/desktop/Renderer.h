@@ -37,6 +37,11 @@ class Renderer {
     // renderer: a background costs more than a frame to rasterise). Without it, two are
     // rasterised after each frame.
     void rasteriseAheadOnAThread();
+    // From now on render() leaves the wanted pictures and texts to warmAfterFrame(), for a
+    // window to call once the frame is on the screen: the frame is shown without waiting
+    // for them.
+    void warmAfterPresent();
+    void warmAfterFrame(const Viewport& viewport);
     // Makes everything wanted ready now, waiting for the thread (tests, benches).
     void finishWarmup(const Viewport& viewport);
     // From now on a text whose scale changes from one frame to the next is drawn from rasters

@@ -22,6 +22,34 @@ struct Window::Impl {
     }
 };
 
+namespace {
+
+// The kinds of drawing every frame does, done once into the back buffer before the first
+// frame, which is cleared over them: a driver may prepare its programs for each at their
+// first use (Mesa's software one takes 8 ms over them), which would otherwise be the first
+// frame's.
+void firstDraws(SDL_Renderer* sdl) {
+    SDL_Texture* tex =
+        SDL_CreateTexture(sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 2, 2);
+    const Uint32 texels[4] = {0xFFFFFFFF, 0x80FFFFFF, 0x80FFFFFF, 0xFFFFFFFF};
+    if (tex) {
+        SDL_UpdateTexture(tex, nullptr, texels, 8);
+        SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+    }
+    SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_BLEND);
+    const SDL_Vertex tri[3] = {{{0, 0}, {255, 255, 255, 128}, {0, 0}},
+                               {{4, 0}, {255, 255, 255, 128}, {1, 0}},
+                               {{0, 4}, {255, 255, 255, 128}, {0, 1}}};
+    if (tex) SDL_RenderGeometry(sdl, tex, tri, 3, nullptr, 0);
+    SDL_RenderGeometry(sdl, nullptr, tri, 3, nullptr, 0);
+    SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
+    SDL_RenderClear(sdl);
+    SDL_RenderFlush(sdl);
+    if (tex) SDL_DestroyTexture(tex);
+}
+
+}  // namespace
+
 std::unique_ptr<Window> Window::open(const WindowOptions& options, std::string* error) {
     auto fail = [&](const std::string& what) {
         if (error) *error = what + ": " + SDL_GetError();
@@ -39,9 +67,11 @@ std::unique_ptr<Window> Window::open(const WindowOptions& options, std::string* 
         w->impl_->sdl = SDL_CreateRenderer(w->impl_->window, -1, SDL_RENDERER_SOFTWARE);
     if (!w->impl_->sdl) return fail("no renderer for the window");
     initRenderLibraries();
+    firstDraws(w->impl_->sdl);
     w->impl_->renderer = std::make_unique<Renderer>(w->impl_->sdl);
     w->impl_->renderer->rasteriseAheadOnAThread();
     w->impl_->renderer->snapGrowingTexts();
+    w->impl_->renderer->warmAfterPresent();
     SDL_DisableScreenSaver();
     return w;
 }
@@ -72,6 +102,9 @@ void Window::present(const DisplayObject& root) {
     impl_->renderer->render(root, viewport());
     drawStageOverlay(*impl_->renderer, root, viewport());
     SDL_RenderPresent(impl_->sdl);
+    if (firstPresented_ == std::chrono::steady_clock::time_point{})
+        firstPresented_ = std::chrono::steady_clock::now();
+    impl_->renderer->warmAfterFrame(viewport());
 }
 
 void Window::pointer(RawPointer::Kind kind, double px, double py, int64_t sdlTimeMs) {

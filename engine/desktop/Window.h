@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
@@ -45,8 +46,10 @@ class Window {
 
     // Handles every pending event. False once the window has been closed.
     bool pumpEvents();
-    // Draws the tree under root and shows it.
+    // Draws the tree under root and shows it, then makes ready what the next frames want.
     void present(const DisplayObject& root);
+    // When the first frame was shown (the clock's epoch until then).
+    std::chrono::steady_clock::time_point firstPresented() const { return firstPresented_; }
 
     int pixelWidth() const;
     int pixelHeight() const;
@@ -59,6 +62,7 @@ class Window {
     Window() = default;
     struct Impl;
     std::unique_ptr<Impl> impl_;
+    std::chrono::steady_clock::time_point firstPresented_{};
     bool closed_ = false;
     bool active_ = true;
     bool mouseDown_ = false;

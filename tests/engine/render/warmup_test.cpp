@@ -134,6 +134,22 @@ TEST(WarmupTexts, AWantedTextIsMadeAheadAndDrawsAsItWouldCold) {
     EXPECT_EQ(warm.pixels().argb, cold.pixels().argb);
 }
 
+// A window's renderer shows its frame first: render() leaves what is wanted to the step
+// after the frame is on the screen.
+TEST(WarmupTexts, AWindowsFrameIsShownBeforeTheWantedAreMade) {
+    auto stage = std::make_shared<Stage>();
+    OffscreenRenderer r(640, 960);
+    PictureWarmup wanted;
+    r.renderer().takeWarmup(&wanted);
+    r.renderer().warmAfterPresent();
+    wanted.wantText(label("开始营业"));
+    r.render(*stage);
+    EXPECT_EQ(wanted.pendingTexts(), 1u);
+    r.renderer().warmAfterFrame(r.viewport());
+    EXPECT_EQ(wanted.pendingTexts(), 0u);
+    EXPECT_EQ(r.renderer().lastFrame().textsWarmed, 1);
+}
+
 // A background's raster not drawn for ten seconds (300 frames) is let go, its screen having
 // gone; smaller pictures keep theirs, and a background made ready again lasts as long.
 TEST(PictureTextures, ABackgroundNotDrawnForTenSecondsIsLetGoSmallOnesStay) {
