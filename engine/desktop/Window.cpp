@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "engine/desktop/Fonts.h"
+#include "engine/desktop/HeapPolicy.h"
 #include "engine/desktop/OverlayDrawing.h"
 #include "engine/desktop/Renderer.h"
 #include "engine/platform/Clock.h"
@@ -55,6 +56,7 @@ std::unique_ptr<Window> Window::open(const WindowOptions& options, std::string* 
         if (error) *error = what + ": " + SDL_GetError();
         return nullptr;
     };
+    keepLargeBuffersApart();  // before the driver's first buffers
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return fail("SDL video");
     std::unique_ptr<Window> w(new Window());
     w->impl_ = std::make_unique<Impl>();
