@@ -12,6 +12,7 @@
 
 #include "engine/desktop/ColorChannel.h"
 #include "engine/desktop/Fonts.h"
+#include "engine/desktop/HeapPolicy.h"
 #include "engine/desktop/HiddenItems.h"
 #include "engine/desktop/LoadedPicture.h"
 #include "engine/desktop/PlacedShapes.h"
@@ -38,9 +39,12 @@ constexpr int kWarmPerFrame = 2;
 // a fade or of the loading gate stays well within a 60 Hz refresh.
 constexpr double kWarmBudgetMs = 4;
 // A background's raster (a megabyte or more) not drawn for ten seconds is let go: its screen
-// has gone, and switching back to it makes it ready again.
+// has gone, and switching back to it makes it ready again. Smaller pictures come and go
+// within a screen (the seekers walking in again, a window opened again) and stay.
 constexpr size_t kBackgroundBytes = 1 << 20;
 constexpr uint64_t kBackgroundIdleFrames = 300;
+// Textures let go of a megabyte or more leave enough of the heap free to give back.
+constexpr size_t kTrimAfterBytes = 1 << 20;
 
 // Straight-alpha "over" of src onto dst at (dx, dy); both ARGB8888.
 void blendOver(SDL_Surface* dst, SDL_Surface* src, int dx, int dy) {
@@ -129,8 +133,9 @@ struct Renderer::Impl {
         SDL_Texture* tex = nullptr;
         int w = 0, h = 0;
         uint64_t version = 0;
-        bool opaque = false;  // no pixel of the raster is transparent
-        uint64_t used = 0;    // the frame it was last drawn or made ready in
+        bool opaque = false;   // no pixel of the raster is transparent
+        uint64_t drawn = 0;    // the frame it was last drawn in (hidden under others included)
+        uint64_t readied = 0;  // the frame it was last made ready in
     };
     std::unordered_map<const Picture*, PictureTexture> pictures;
     Renderer::FrameStats stats;
@@ -212,6 +217,8 @@ struct Renderer::Impl {
     std::unique_ptr<TaskQueue> warmDone;
     std::unique_ptr<PictureDecoder> warmThread;
     std::deque<RasterBack> rastersBack;
+    bool warming = false;   // something was being made ready after the last frame
+    size_t letGoBytes = 0;  // the pixels of the textures let go since the heap was last trimmed
 
     Impl(SDL_Renderer* r, Uint32 surfaceFormat) : sdl(r), softFill(r) {
         SDL_RendererInfo info;
@@ -233,12 +240,13 @@ struct Renderer::Impl {
             if (t.tex) SDL_DestroyTexture(t.tex);
     }
 
-    // Lets go of background rasters not drawn (nor made ready) for more than `idle` frames.
-    void evictBackgrounds(uint64_t idle) {
+    // Lets go of the rasters of pictures gone, and of those `unwanted` tells.
+    template <class Unwanted>
+    void evictPictures(Unwanted unwanted) {
         for (auto it = pictures.begin(); it != pictures.end();) {
             const PictureTexture& e = it->second;
-            if (static_cast<size_t>(e.w) * e.h * 4 >= kBackgroundBytes && frame - e.used > idle) {
-                if (e.tex) SDL_DestroyTexture(e.tex);
+            if (e.owner.expired() || unwanted(e)) {
+                letGo(e.tex);
                 it = pictures.erase(it);
             } else {
                 ++it;
@@ -248,20 +256,15 @@ struct Renderer::Impl {
 
     void evict() {
         shapes.evict();
-        evictBackgrounds(kBackgroundIdleFrames);
+        evictPictures([this](const PictureTexture& e) {
+            return static_cast<size_t>(e.w) * e.h * 4 >= kBackgroundBytes &&
+                   frame - std::max(e.drawn, e.readied) > kBackgroundIdleFrames;
+        });
         for (auto it = textScales.begin(); it != textScales.end();)
             it = frame - it->second.frame > 1 ? textScales.erase(it) : std::next(it);
-        for (auto it = pictures.begin(); it != pictures.end();) {
-            if (it->second.owner.expired()) {
-                if (it->second.tex) SDL_DestroyTexture(it->second.tex);
-                it = pictures.erase(it);
-            } else {
-                ++it;
-            }
-        }
         for (auto it = sources.begin(); it != sources.end();) {
             if (it->second.owner.expired() || frame - it->second.frame > 60) {
-                if (it->second.tex) SDL_DestroyTexture(it->second.tex);
+                letGo(it->second.tex);
                 it = sources.erase(it);
             } else {
                 ++it;
@@ -269,12 +272,28 @@ struct Renderer::Impl {
         }
         for (auto it = texts.begin(); it != texts.end();) {
             if (frame - it->second.lastFrame > 60) {
-                SDL_DestroyTexture(it->second.tex);
+                letGo(it->second.tex);
                 it = texts.erase(it);
             } else {
                 ++it;
             }
         }
+        // A screen's texts go a couple of seconds after it, in small pieces all over the heap.
+        if (letGoBytes >= kTrimAfterBytes) returnFreePages();
+    }
+
+    // Destroys a texture the caches let go of, counting its pixels.
+    void letGo(SDL_Texture* tex) {
+        if (!tex) return;
+        int w = 0, h = 0;
+        if (SDL_QueryTexture(tex, nullptr, nullptr, &w, &h) == 0)
+            letGoBytes += static_cast<size_t>(w) * h * 4;
+        SDL_DestroyTexture(tex);
+    }
+
+    void returnFreePages() {
+        returnFreeHeapPages();
+        letGoBytes = 0;
     }
 
     SDL_Texture* upload(SDL_Surface* s) {
@@ -327,9 +346,8 @@ struct Renderer::Impl {
         return std::clamp(static_cast<int>(std::ceil(want)), 1, kMaxTexture);
     }
 
-    SDL_Texture* pictureTexture(const PicturePtr& pic, double wantW, double wantH) {
-        PictureTexture& e = entryOf(pic);
-        e.used = frame;
+    SDL_Texture* pictureTexture(PictureTexture& e, const PicturePtr& pic, double wantW,
+                                double wantH) {
         if (pic->pixels) {
             const PixelBuffer& px = *pic->pixels;
             if (px.width <= 0 || px.height <= 0 ||
@@ -380,9 +398,12 @@ struct Renderer::Impl {
             return (SDL_GetPerformanceCounter() - start) * 1000.0 / SDL_GetPerformanceFrequency() <
                    kWarmBudgetMs;
         };
-        // A new screen is wanted once the one before has gone: the backgrounds this frame did
-        // not draw were that screen's.
-        if (warmup->takeNewScreen()) evictBackgrounds(0);
+        // A new screen is wanted once the one before has gone: the pictures this frame did not
+        // draw were that screen's.
+        if (warmup->takeNewScreen()) {
+            evictPictures([this](const PictureTexture& e) { return e.drawn != frame; });
+            warming = true;
+        }
         if (warmDone) warmDone->runPending();
         for (bool first = true; !rastersBack.empty() && (first || withinBudget()); first = false) {
             putBack(rastersBack.front());
@@ -396,7 +417,9 @@ struct Renderer::Impl {
                 PicturePtr pic = warmup->next();
                 if (!pic) break;
                 int before = stats.rasterised;
-                pictureTexture(pic, pic->width * vp.scale, pic->height * vp.scale);
+                PictureTexture& e = entryOf(pic);
+                e.readied = frame;
+                pictureTexture(e, pic, pic->width * vp.scale, pic->height * vp.scale);
                 made += stats.rasterised - before;
                 stats.warmed += stats.rasterised - before;
                 stats.rasterised = before;
@@ -409,6 +432,12 @@ struct Renderer::Impl {
             stats.textsWarmed += stats.textsMade - before;
             stats.textsMade = before;
         }
+        // Making ready leaves the heap holed (rasters, their scratch, what the screen before
+        // held): once all of it is done the free pages go back.
+        bool busy = warmup->pending() > 0 || warmup->pendingTexts() > 0 || !rastersBack.empty() ||
+                    (warmThread && warmThread->pending() > 0);
+        if (warming && !busy) returnFreePages();
+        warming = busy;
     }
 
     // Hands the picture to the rasterising thread unless a raster of that size is there.
@@ -417,11 +446,11 @@ struct Renderer::Impl {
         if (!data) return;
         int w = rasterSide(pic->width * vp.scale), h = rasterSide(pic->height * vp.scale);
         PictureTexture& e = entryOf(pic);
-        if (!data->svg) {  // decoded as it was read: only its upload is left
-            if (!e.tex) pictureTexture(pic, w, h);
+        e.readied = frame;  // wanted: kept until its screen shows
+        if (!data->svg) {   // decoded as it was read: only its upload is left
+            if (!e.tex) pictureTexture(e, pic, w, h);
             return;
         }
-        e.used = frame;  // wanted: kept until its screen shows
         if (e.tex && w <= e.w * 1.25 && h <= e.h * 1.25) return;
         PictureHeader header{PictureFormat::Svg, static_cast<uint64_t>(std::max(w, e.w)),
                              static_cast<uint64_t>(std::max(h, e.h))};
@@ -441,7 +470,7 @@ struct Renderer::Impl {
             return;
         }
         PictureTexture& e = entryOf(pic);
-        e.used = frame;
+        e.readied = frame;
         if (e.tex && e.w >= r.pixels->width && e.h >= r.pixels->height) return;
         if (putPixels(e, *r.pixels)) ++stats.warmed;
     }
@@ -852,7 +881,7 @@ struct Renderer::Impl {
                 // Covered or off the output, it is still on its screen.
                 if (item.kind == DrawItem::Kind::Picture) {
                     auto it = pictures.find(item.bitmap->picture.get());
-                    if (it != pictures.end()) it->second.used = frame;
+                    if (it != pictures.end()) it->second.drawn = frame;
                 }
                 continue;
             }
@@ -863,7 +892,9 @@ struct Renderer::Impl {
                 case DrawItem::Kind::Picture: {
                     const PicturePtr& pic = item.bitmap->picture;
                     double s = pixelScale(item, proj, vp);
-                    SDL_Texture* tex = pictureTexture(pic, pic->width * s, pic->height * s);
+                    PictureTexture& e = entryOf(pic);
+                    e.drawn = frame;
+                    SDL_Texture* tex = pictureTexture(e, pic, pic->width * s, pic->height * s);
                     if (tex) drawTextured(tex, item, {0, 0, pic->width, pic->height}, proj, vp);
                     break;
                 }

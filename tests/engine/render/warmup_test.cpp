@@ -187,3 +187,33 @@ TEST(PictureTextures, ABackgroundNotDrawnForTenSecondsIsLetGoSmallOnesStay) {
     frames(280);
     EXPECT_TRUE(r.renderer().hasTexture(*wall));
 }
+
+// When a new screen is asked for, every picture the frame did not draw goes, small ones too:
+// they were the screen's that has gone. Those it drew stay, one moved off the output among
+// them (it is still on its screen), and the new screen's wants are made ready.
+TEST(PictureTextures, ANewScreenLetsGoOfThePicturesOfTheScreenGone) {
+    Circles c({"gone", "header", "aside", "next"});
+    PicturePtr gone = c.lib.get("gone"), header = c.lib.get("header"), aside = c.lib.get("aside"),
+               next = c.lib.get("next");
+    auto stage = std::make_shared<Stage>();
+    auto screen = std::make_shared<Bitmap>(gone);
+    auto kept = std::make_shared<Bitmap>(header);
+    auto away = std::make_shared<Bitmap>(aside);
+    kept->x = 100;
+    away->x = 200;
+    for (const auto& b : {screen, kept, away}) stage->addChild(b);
+    OffscreenRenderer r(640, 960);
+    PictureWarmup wanted;
+    r.renderer().takeWarmup(&wanted);
+    r.render(*stage);
+    stage->removeChild(screen.get());
+    away->x = 5000;
+    wanted.newScreen();
+    wanted.want(next);
+    r.render(*stage);
+    r.renderer().finishWarmup(r.viewport());
+    EXPECT_FALSE(r.renderer().hasTexture(*gone));
+    EXPECT_TRUE(r.renderer().hasTexture(*header));
+    EXPECT_TRUE(r.renderer().hasTexture(*aside));
+    EXPECT_TRUE(r.renderer().hasTexture(*next));
+}
