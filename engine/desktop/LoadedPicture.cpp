@@ -2,7 +2,6 @@
 
 #include <SDL_image.h>
 
-#include <cstring>
 #include <fstream>
 #include <sstream>
 
@@ -37,11 +36,17 @@ std::shared_ptr<LoadedPicture> LoadedPicture::load(const std::string& name,
 
 namespace {
 
-SDL_Surface* rasteriseSvg(std::string_view bytes, int w, int h) {
+// In the pixel format SDL_image gives it.
+SDL_Surface* rasteriseSvgAsGiven(std::string_view bytes, int w, int h) {
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     if (!rw) return nullptr;
     SDL_Surface* s = IMG_LoadSizedSVG_RW(rw, w, h);
     SDL_RWclose(rw);
+    return s;
+}
+
+SDL_Surface* rasteriseSvg(std::string_view bytes, int w, int h) {
+    SDL_Surface* s = rasteriseSvgAsGiven(bytes, w, h);
     if (!s) return nullptr;
     SDL_Surface* c = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
     SDL_FreeSurface(s);
@@ -64,19 +69,20 @@ std::shared_ptr<PixelBuffer> rasteriseSvgPixels(std::string_view bytes,
     } errorsGo;
     if (header.width > 4096 || header.height > 4096) return nullptr;
     SDL_Surface* s =
-        rasteriseSvg(bytes, static_cast<int>(header.width), static_cast<int>(header.height));
+        rasteriseSvgAsGiven(bytes, static_cast<int>(header.width), static_cast<int>(header.height));
     if (!s) return nullptr;
+    // Converted straight into the buffer: a background's raster is megabytes, and a copy
+    // between would hold it three times over.
     auto out = std::make_shared<PixelBuffer>();
     out->width = s->w;
     out->height = s->h;
     out->argb.resize(static_cast<size_t>(s->w) * s->h);
     SDL_LockSurface(s);
-    for (int y = 0; y < s->h; ++y)
-        std::memcpy(&out->argb[static_cast<size_t>(y) * s->w],
-                    static_cast<const char*>(s->pixels) + static_cast<size_t>(y) * s->pitch,
-                    static_cast<size_t>(s->w) * 4);
+    int rc = SDL_ConvertPixels(s->w, s->h, s->format->format, s->pixels, s->pitch,
+                               SDL_PIXELFORMAT_ARGB8888, out->argb.data(), s->w * 4);
     SDL_UnlockSurface(s);
     SDL_FreeSurface(s);
+    if (rc != 0) return nullptr;
     out->version = 1;
     return out;
 }
