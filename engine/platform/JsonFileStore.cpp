@@ -86,9 +86,27 @@ bool isTempName(const std::string& file) {
            file.size() == at + sizeof(kTempMark) - 1 + kTempSuffix;
 }
 
+JsonFileStore::FileStamp stampOf(const struct stat& st) {
+    JsonFileStore::FileStamp s;
+    s.device = st.st_dev;
+    s.inode = st.st_ino;
+    s.size = st.st_size;
+    s.modifiedNs = int64_t{st.st_mtim.tv_sec} * 1000000000 + st.st_mtim.tv_nsec;
+    s.changedNs = int64_t{st.st_ctim.tv_sec} * 1000000000 + st.st_ctim.tv_nsec;
+    return s;
+}
+
+std::optional<JsonFileStore::FileStamp> stampOfPath(const std::string& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+    return stampOf(st);
+}
+
 // Reads a whole regular file. Opening never waits (a named pipe would block for good) and
-// anything but a regular file is refused.
-bool readRegularFile(const std::string& path, std::string& out, std::string& reason) {
+// anything but a regular file is refused. *stamp: the file's, when it did not change while
+// being read.
+bool readRegularFile(const std::string& path, std::string& out, std::string& reason,
+                     std::optional<JsonFileStore::FileStamp>* stamp = nullptr) {
     int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
         reason = "cannot open: " + errnoText();
@@ -113,6 +131,10 @@ bool readRegularFile(const std::string& path, std::string& out, std::string& rea
         if (n == 0) break;
         out.append(buf, static_cast<size_t>(n));
     }
+    struct stat after {};
+    if (stamp && ::fstat(fd, &after) == 0 && stampOf(after) == stampOf(st) &&
+        after.st_size == static_cast<off_t>(out.size()))
+        *stamp = stampOf(after);
     ::close(fd);
     return true;
 }
@@ -180,7 +202,8 @@ ValueRecord JsonFileStore::load(const std::string& name) {
     if (!exists(path)) return {};  // a fresh record
     std::string reason, text;
     std::optional<Value> parsed;
-    if (readRegularFile(path, text, reason)) {
+    std::optional<FileStamp> stamp;
+    if (readRegularFile(path, text, reason, &stamp)) {
         if (text.size() > kLargeRecord)
             complain("save record \"" + path + "\" is " + std::to_string(text.size()) +
                      " bytes, more than a record should ever need");
@@ -190,7 +213,10 @@ ValueRecord JsonFileStore::load(const std::string& name) {
             reason = "not a JSON object";
         }
     }
-    if (parsed) return *parsed->asRecord();
+    if (parsed) {
+        if (stamp) onDisk_[name] = {text, *stamp};
+        return *parsed->asRecord();
+    }
 
     // Keep the unreadable file for whoever wants to rescue it; never write over it.
     std::string aside = path + ".corrupt-" + std::to_string(std::time(nullptr));
@@ -221,6 +247,8 @@ bool JsonFileStore::save(const std::string& name, const ValueRecord& data) {
         return false;
     }
     *text += "\n";
+    if (unchangedOnDisk(name, *text)) return true;
+    onDisk_.erase(name);
     if (!makeDirs(dir_)) {
         saveFailed("could not save \"" + path + "\": cannot create directory \"" + dir_ +
                    "\": " + errnoText());
@@ -252,7 +280,15 @@ bool JsonFileStore::save(const std::string& name, const ValueRecord& data) {
         return false;
     }
     if (!syncDir(dir_)) complain("saved \"" + path + "\" but could not sync its directory");
+    if (auto stamp = stampOfPath(path)) onDisk_[name] = {std::move(*text), *stamp};
     return true;
+}
+
+bool JsonFileStore::unchangedOnDisk(const std::string& name, const std::string& text) const {
+    auto it = onDisk_.find(name);
+    if (it == onDisk_.end() || it->second.text != text) return false;
+    std::optional<FileStamp> now = stampOfPath(pathOf(name));
+    return now && *now == it->second.stamp;
 }
 
 }  // namespace engine

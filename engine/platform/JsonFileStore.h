@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -16,6 +17,10 @@ namespace engine {
 // record starts empty; if it cannot be moved aside, flushes of that record are refused rather
 // than overwrite it. Only regular files are read: anything else in a record's place (a named
 // pipe, a directory) counts as unreadable. A record file over kLargeRecord bytes is reported.
+//
+// A flush whose record reads as the file holds it, the file unchanged since this store read or
+// wrote it (the same file, size and change times), writes nothing: there is nothing new to
+// keep. A file changed, replaced or removed meanwhile is written again.
 //
 // Opening the store removes the temporary files of flushes that never reached their rename.
 class JsonFileStore : public KeyValueStore {
@@ -41,15 +46,29 @@ class JsonFileStore : public KeyValueStore {
     // Returning false makes the flush stop there, as a crash at that moment would.
     std::function<bool(const std::string& tempPath)> beforeRename;
 
+    // What tells one state of a file from another.
+    struct FileStamp {
+        uint64_t device = 0, inode = 0;
+        int64_t size = 0, modifiedNs = 0, changedNs = 0;
+        bool operator==(const FileStamp&) const = default;
+    };
+
   protected:
     ValueRecord load(const std::string& name) override;
     bool save(const std::string& name, const ValueRecord& data) override;
 
   private:
     void removeLeftoverTemps();
+    bool unchangedOnDisk(const std::string& name, const std::string& text) const;
 
     std::string dir_;
     std::map<std::string, bool> blocked_;  // records whose unreadable file is still in place
+    // Each record's text as this store last read or wrote it, and its file as it stood then.
+    struct OnDisk {
+        std::string text;
+        FileStamp stamp;
+    };
+    std::map<std::string, OnDisk> onDisk_;
 };
 
 }  // namespace engine

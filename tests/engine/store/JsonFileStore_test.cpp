@@ -4,6 +4,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
+#include <memory>
 
 #include "support/LogCapture.h"
 #include "support/ScratchDir.h"
@@ -18,6 +20,16 @@ namespace {
 Value reopen(const std::string& dir, const std::string& name) {
     JsonFileStore store(dir);
     return Value::record(store.open(name)->data());
+}
+
+// Counts the flushes that reach the file.
+std::shared_ptr<int> countWrites(JsonFileStore& store) {
+    auto n = std::make_shared<int>(0);
+    store.beforeRename = [n](const std::string&) {
+        ++*n;
+        return true;
+    };
+    return n;
 }
 
 }  // namespace
@@ -160,6 +172,74 @@ TEST(JsonFileStore, FlushInterruptedBeforeTheRenameLeavesTheOldRecordWhole) {
     store.beforeRename = nullptr;
     ASSERT_TRUE(rec->flush());
     EXPECT_EQ(reopen(dir.path(), "tobrel").get("money").toNumber(), 999.0);
+}
+
+// A flush of a record the file already holds, the file untouched since, writes nothing (the
+// start-up flushes the same record several times); whatever else happened to the record or
+// its file meanwhile, the flush writes the record again.
+TEST(JsonFileStore, AFlushWritesOnlyWhatTheFileDoesNotHoldAlready) {
+    struct Case {
+        const char* what;
+        std::function<void(engine::KeyValueRecord&, const ScratchDir&)> meanwhile;
+        bool written;
+    };
+    const Case cases[] = {
+        {"nothing", [](engine::KeyValueRecord&, const ScratchDir&) {}, false},
+        {"the same value set again",
+         [](engine::KeyValueRecord& r, const ScratchDir&) { r.set("money", Value(100.0)); }, false},
+        {"a value changed",
+         [](engine::KeyValueRecord& r, const ScratchDir&) { r.set("money", Value(101.0)); }, true},
+        {"the file removed",
+         [](engine::KeyValueRecord&, const ScratchDir& d) {
+             fs::remove(d.file("save/tobrel.json"));
+         },
+         true},
+        {"the folder removed",
+         [](engine::KeyValueRecord&, const ScratchDir& d) { fs::remove_all(d.file("save")); },
+         true},
+        {"the file written over by another program",
+         [](engine::KeyValueRecord&, const ScratchDir& d) {
+             ScratchDir::write(d.file("save/tobrel.json"), R"({"money": 5.0})");
+         },
+         true},
+        {"the file replaced by another",
+         [](engine::KeyValueRecord&, const ScratchDir& d) {
+             ScratchDir::write(d.file("other.json"), R"({"money": 100.0})");
+             fs::rename(d.file("other.json"), d.file("save/tobrel.json"));
+         },
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScratchDir dir;
+        JsonFileStore store(dir.file("save"));
+        std::shared_ptr<int> writes = countWrites(store);
+        auto rec = store.open("tobrel");
+        rec->set("money", Value(100.0));
+        ASSERT_TRUE(rec->flush());
+        ASSERT_EQ(*writes, 1);
+        c.meanwhile(*rec, dir);
+        ASSERT_TRUE(rec->flush());
+        EXPECT_EQ(*writes, c.written ? 2 : 1);
+        EXPECT_EQ(reopen(dir.file("save"), "tobrel").get("money"), rec->get("money"));
+    }
+}
+
+// The same holds for a record read from its file at start-up.
+TEST(JsonFileStore, ARecordFlushedAsItWasReadWritesNothing) {
+    ScratchDir dir;
+    ScratchDir::write(dir.file("tobrel.json"), "{\n \"pushNg\": 0\n}\n");  // as a flush writes it
+    JsonFileStore store(dir.path());
+    std::shared_ptr<int> writes = countWrites(store);
+    auto rec = store.open("tobrel");
+    rec->set("pushNg", Value(0));
+    ASSERT_TRUE(rec->flush());
+    EXPECT_EQ(*writes, 0);
+    EXPECT_EQ(ScratchDir::read(dir.file("tobrel.json")), "{\n \"pushNg\": 0\n}\n");
+    rec->set("pushNg", Value(1));
+    ASSERT_TRUE(rec->flush());
+    EXPECT_EQ(*writes, 1);
+    EXPECT_EQ(reopen(dir.path(), "tobrel").get("pushNg").toInt(), 1);
 }
 
 TEST(JsonFileStore, FailedFlushIsReportedAndKeepsTheDataInMemory) {
