@@ -106,10 +106,10 @@ ChildRegistration sessionChild("session", playSession);
 
 // Whole sessions in the window, each in a process of its own (the arguments: how many, the
 // figures being their median, and whether their frames are paced as the window paces them:
-// about 110 s a session): the slowest frame of a session, every screen's first frame
-// included (worst_frame_ms, and the screen's own worst), the session's peak memory
-// (peak_rss_mb) against a bare SDL window with the same renderer (bare_window_rss_mb), both
-// measured in this run.
+// about 110 s a session; one paced session for a quicker look): the slowest frame of a session,
+// every screen's first frame included (worst_frame_ms, and the screen's own worst), the session's
+// peak memory (peak_rss_mb) against a bare SDL window with the same renderer (bare_window_rss_mb),
+// both measured in this run.
 void BM_WholeSessionWindow(benchmark::State& state) {
     for (auto _ : state) {
         std::vector<ChildResult> sessions;
@@ -157,6 +157,7 @@ void BM_WholeSessionWindow(benchmark::State& state) {
 BENCHMARK(BM_WholeSessionWindow)
     ->ArgNames({"sessions", "paced"})
     ->Args({1, 0})
+    ->Args({1, 1})
     ->Args({3, 1})
     ->Iterations(1)
     ->Unit(benchmark::kSecond);
