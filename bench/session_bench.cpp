@@ -108,8 +108,9 @@ ChildRegistration sessionChild("session", playSession);
 // figures being their median, and whether their frames are paced as the window paces them:
 // about 110 s a session; one paced session for a quicker look): the slowest frame of a session,
 // every screen's first frame included (worst_frame_ms, and the screen's own worst), the session's
-// peak memory (peak_rss_mb) against a bare SDL window with the same renderer (bare_window_rss_mb),
-// both measured in this run.
+// peak memory (peak_rss_mb) against a bare SDL window with the same renderer (bare_window_rss_mb)
+// and against the same window drawing a picture and a fill each frame (bare_drawing_rss_mb),
+// all measured in this run.
 void BM_WholeSessionWindow(benchmark::State& state) {
     for (auto _ : state) {
         std::vector<ChildResult> sessions;
@@ -121,8 +122,9 @@ void BM_WholeSessionWindow(benchmark::State& state) {
             }
         }
         ChildResult bare = runChild("bare_window");
-        if (!bare.ok) {
-            state.SkipWithError(bare.error.c_str());
+        ChildResult drawing = runChild("bare_window", {"30", "draw"});
+        if (!bare.ok || !drawing.ok) {
+            state.SkipWithError((bare.ok ? drawing : bare).error.c_str());
             return;
         }
         auto worstOf = [](const ChildResult& r) {
@@ -151,6 +153,8 @@ void BM_WholeSessionWindow(benchmark::State& state) {
         state.counters["peak_rss_mb"] = peaks[peaks.size() / 2];
         state.counters["bare_window_rss_mb"] = bare.peakRssMb;
         state.counters["rss_ratio"] = peaks[peaks.size() / 2] / bare.peakRssMb;
+        state.counters["bare_drawing_rss_mb"] = drawing.peakRssMb;
+        state.counters["rss_ratio_to_drawing"] = peaks[peaks.size() / 2] / drawing.peakRssMb;
         state.SetLabel("worst: " + where);
     }
 }
