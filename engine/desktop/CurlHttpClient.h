@@ -8,9 +8,14 @@
 
 namespace engine {
 
+struct CurlLibrary;
+
 // HttpClient on libcurl: one worker thread runs every transfer at once (curl's multi
 // interface); outcomes go back to the main thread's TaskQueue. Destroying the client stops
 // the worker and drops whatever is still in flight without calling anyone back.
+//
+// The worker starts, and opens libcurl, with the first transfer: a game that fetches nothing
+// never loads it. Without a usable libcurl every request fails (said once on stderr).
 class CurlHttpClient : public HttpClient {
   public:
     struct Options {
@@ -34,12 +39,15 @@ class CurlHttpClient : public HttpClient {
         std::string url;
     };
     void run();
+    void transfer(const CurlLibrary& curl);
 
     Options options_;
     std::mutex mutex_;
     std::deque<Job> queued_;
     bool stopping_ = false;
-    void* multi_ = nullptr;  // CURLM*, kept out of the header
+    bool unavailable_ = false;           // libcurl could not be opened: every request fails
+    const CurlLibrary* curl_ = nullptr;  // set by the worker once the library is open
+    void* multi_ = nullptr;              // CURLM*, kept out of the header
     std::thread worker_;
 };
 

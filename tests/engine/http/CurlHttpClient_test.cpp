@@ -2,6 +2,7 @@
 #include "support/LogCapture.h"
 #include "tools/appserver/LoopbackServer.h"
 
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -56,6 +57,12 @@ struct Outcome {
     }
     bool settled() const { return done + failed > 0; }
 };
+
+bool curlIsOpen() {
+    void* handle = dlopen("libcurl.so.4", RTLD_LAZY | RTLD_NOLOAD);
+    if (handle) dlclose(handle);
+    return handle != nullptr;
+}
 
 }  // namespace
 
@@ -136,6 +143,7 @@ TEST(CurlHttpClient, RefusedConnectionIsASilentFailure) {
 }
 
 TEST(CurlHttpClient, NoAddressOrAForbiddenSchemeFailsOnTheNextRunWithoutNetwork) {
+    bool curlWasOpen = curlIsOpen();
     TaskQueue queue;
     CurlHttpClient http(queue, quick());
     struct Case {
@@ -158,6 +166,11 @@ TEST(CurlHttpClient, NoAddressOrAForbiddenSchemeFailsOnTheNextRunWithoutNetwork)
         EXPECT_FALSE(out.settled()) << "delivered inside get(): " << c.url;
         EXPECT_EQ(queue.runPending(), 1u) << c.url;  // already waiting: no network round trip
         EXPECT_EQ(out.failed, 1) << c.url;
+    }
+    // None of them reached a transfer, so a game without a server never maps libcurl. Under
+    // ctest each test has a process of its own; run together, an earlier test opened it.
+    if (!curlWasOpen) {
+        EXPECT_FALSE(curlIsOpen());
     }
 }
 
