@@ -9,6 +9,7 @@
 
 #include "BenchChild.h"
 #include "BenchWindow.h"
+#include "engine/desktop/SdlAudio.h"
 #include "src/frontdesk/FrontScene.h"
 #include "src/frontdesk/ResultMC.h"
 #include "src/shell/GameScene.h"
@@ -69,9 +70,13 @@ struct FrameLog {
 };
 
 // One session in a 640 x 960 window: the title, the office, a business day in fast mode with
-// every seeker refused, its result, and the office again, every frame drawn and presented.
+// every seeker refused, its result, and the office again, every frame drawn and presented,
+// with the sounds on the desktop's mixer as the game plays them (they stay loaded).
 int playSession(const std::vector<std::string>& args) {
     GameHarness::Setup setup = newGameAfterOpenings();
+    setup.makeAudio = [](engine::TaskQueue& mainThread) {
+        return engine::openDesktopAudio(VELMORA_SOUND_DIR, mainThread);
+    };
     setup.seed = 3;
     setup.record["tutorialEndFlg"] = engine::Value(1);
     setup.start = false;  // once the window's renderer takes the wants

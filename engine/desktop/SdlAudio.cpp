@@ -21,6 +21,15 @@ bool g_keptAudioSubsystem = false;
 // The device left open, paused, by the end of a run (main thread only).
 bool g_leftOpen = false;
 
+// The mixer runs in the format the game's sounds are made in (16-bit mono at 22050 Hz,
+// tools/synth), so a loaded sound keeps the file's samples as they are; SDL converts the mix
+// to the device's format as it plays. Mixing at 44.1 kHz stereo kept each sound at four
+// times its size, in a buffer SDL sizes for the conversion's widest step: a music track of
+// 0.7 MB held 5–22 MB. A period of 512 samples is the 23 ms it was.
+constexpr int kMixRate = 22050;
+constexpr int kMixChannels = 1;
+constexpr int kMixPeriodSamples = 512;
+
 constexpr int kFirstChannels = 32;
 constexpr int kMostChannels = 256;
 
@@ -69,8 +78,8 @@ std::unique_ptr<SdlAudio> SdlAudio::open(std::string soundDir, TaskQueue& mainTh
     }
     if (!g_keptAudioSubsystem && SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
         return fail(SDL_GetError());
-    if (Mix_OpenAudioDevice(44100, AUDIO_S16SYS, 2, 1024, nullptr,
-                            SDL_AUDIO_ALLOW_FREQUENCY_CHANGE) != 0) {
+    if (Mix_OpenAudioDevice(kMixRate, AUDIO_S16SYS, kMixChannels, kMixPeriodSamples, nullptr, 0) !=
+        0) {
         // The subsystem stays up until the process ends: shutting it down waits on SDL's
         // device-watch thread (a tenth of a second at start-up when there is no device).
         g_keptAudioSubsystem = true;
@@ -140,6 +149,13 @@ void SdlAudio::channelDone(int channel) {
 
 void SdlAudio::complain(const std::string& name, const std::string& why) {
     engine::log::warning() << "audio: cannot play sound '" << name << "': " << why;
+}
+
+size_t SdlAudio::loadedBytes() const {
+    size_t bytes = 0;
+    for (const auto& [name, c] : chunks_)
+        if (c) bytes += c->alen;
+    return bytes;
 }
 
 Mix_Chunk* SdlAudio::chunk(const std::string& name) {

@@ -41,6 +41,9 @@ class SdlAudio : public AudioService {
     // closes the device first.
     void endOfRun() override;
 
+    // The samples of every sound loaded so far, in bytes.
+    size_t loadedBytes() const;
+
     // The mixer's channel volume (0..128) for a gain: unity gain mixes at half scale.
     static int mixerVolume(double gain);
 

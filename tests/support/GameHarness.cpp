@@ -52,9 +52,13 @@ GameHarness::GameHarness(Setup setup) {
     auto h = std::make_unique<engine::RecordingHttpClient>(platform.mainThread);
     http = h.get();
     platform.http = std::move(h);
-    auto a = std::make_unique<engine::HeadlessAudio>(&platform.mainThread);
-    audio = a.get();
-    platform.audio = std::move(a);
+    if (setup.makeAudio) {
+        platform.audio = setup.makeAudio(platform.mainThread);
+    } else {
+        auto a = std::make_unique<engine::HeadlessAudio>(&platform.mainThread);
+        audio = a.get();
+        platform.audio = std::move(a);
+    }
     auto b = std::make_unique<engine::RecordingBrowserOpener>();
     browser = b.get();
     platform.browser = std::move(b);
@@ -134,6 +138,7 @@ GameScene* GameHarness::enterGame(int maxFrames) {
 }
 
 int GameHarness::soundsPlayed(const std::string& name) const {
+    if (!audio) return 0;
     const auto& ev = audio->events();
     return static_cast<int>(std::count_if(ev.begin(), ev.end(), [&](const auto& e) {
         return e.kind == engine::HeadlessAudio::Event::Kind::Play && e.name == name;

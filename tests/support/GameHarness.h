@@ -34,6 +34,9 @@ class GameHarness {
         std::string domain;
         bool start = true;         // run Main's start-up in the constructor
         bool shareDialog = false;  // the desktop's share dialog instead of recording sheets
+        // Makes the sound service, e.g. the desktop's mixer; unset: a recording HeadlessAudio.
+        std::function<std::unique_ptr<engine::AudioService>(engine::TaskQueue& mainThread)>
+            makeAudio;
     };
 
     // What drawing needs from the desktop engine: real font metrics for text layout and a PNG
@@ -57,7 +60,8 @@ class GameHarness {
     engine::MemoryStore* memoryStore = nullptr;  // null with a saveDir
     engine::RecordingHttpClient* http = nullptr;
     engine::RecordingBrowserOpener* browser = nullptr;
-    engine::HeadlessAudio* audio = nullptr;  // records every play, stop and volume change
+    // Records every play, stop and volume change; null when the setup made its own service.
+    engine::HeadlessAudio* audio = nullptr;
     engine::RecordingLocalNotifications* notifications = nullptr;
     // Share sheets the game made; set isSupported false for a device without them. Null with
     // the share dialog, whose copies land in clipboard.

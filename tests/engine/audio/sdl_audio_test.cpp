@@ -3,6 +3,8 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <thread>
 
@@ -77,6 +79,28 @@ TEST_F(SdlAudioFixture, PlaysStopsAndChangesVolumeOfAKeptChannel) {
     EXPECT_FALSE(audio->isPlaying(music));
     audio->stop(music);  // twice is harmless
     audio->stop(engine::kNoSound);
+}
+
+// The samples of a built sound: the size its WAV file gives its data.
+size_t wavDataBytes(const std::string& name) {
+    std::ifstream in(std::string(VELMORA_SOUND_DIR) + "/" + name + ".wav", std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    size_t at = bytes.find("data");
+    if (at == std::string::npos || at + 8 > bytes.size()) return 0;
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data() + at + 4);
+    return p[0] | p[1] << 8 | p[2] << 16 | static_cast<size_t>(p[3]) << 24;
+}
+
+TEST_F(SdlAudioFixture, LoadedSoundsKeepTheirFilesSamplesUnconverted) {
+    // Music stays loaded all session: converted to another format it held several times
+    // its file.
+    size_t expected = 0;
+    for (const char* name : {"OfficeSound", "ClickSound"}) {
+        audio->stop(audio->play(name, 1, 1.0));
+        expected += wavDataBytes(name);
+    }
+    EXPECT_GT(expected, 0u);
+    EXPECT_EQ(audio->loadedBytes(), expected);
 }
 
 TEST_F(SdlAudioFixture, EndOfSoundArrivesOnTheMainThreadOnceAndNeverAfterAStop) {
