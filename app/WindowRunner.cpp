@@ -44,13 +44,15 @@ void tellFirstFrameToBench(const engine::Window& window) {
 // plays into the logic frames as headless, beside what the player does with the mouse; its
 // lines go on while the frame rate is 0, so that an `activate` can bring the app back.
 int runWindow(const Options& options, Game& game, engine::InputScriptPlayer* script) {
-    engine::FontLibrary::openAhead();  // while the window opens
     engine::Platform platform;
     auto stage = std::make_shared<engine::Stage>();
-    game.loadAhead(*stage, platform);  // as well
     std::string err;
     engine::WindowOptions wo;
     wo.title = product::kTitle;
+    wo.whileTheRendererStarts = [&] {
+        engine::FontLibrary::openAhead();
+        game.loadAhead(*stage, platform);
+    };
     if (options.width > 0) {
         wo.width = options.width;
         wo.height = options.height;

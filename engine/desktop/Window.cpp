@@ -64,6 +64,7 @@ std::unique_ptr<Window> Window::open(const WindowOptions& options, std::string* 
                                         SDL_WINDOWPOS_CENTERED, options.width, options.height,
                                         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!w->impl_->window) return fail("cannot open a window");
+    if (options.whileTheRendererStarts) options.whileTheRendererStarts();
     w->impl_->sdl = SDL_CreateRenderer(w->impl_->window, -1, SDL_RENDERER_ACCELERATED);
     if (!w->impl_->sdl)
         w->impl_->sdl = SDL_CreateRenderer(w->impl_->window, -1, SDL_RENDERER_SOFTWARE);

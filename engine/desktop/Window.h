@@ -19,6 +19,10 @@ struct WindowOptions {
     int width = 640;  // pixels of the drawable area
     int height = 960;
     std::string title;  // the app names it
+    // Runs once the window exists, before its renderer starts (the driver's start, most of
+    // the time opening takes): work for other threads to do meanwhile. Started earlier, such
+    // work slowed SDL's own start by some 5 ms.
+    std::function<void()> whileTheRendererStarts;
 };
 
 // The desktop window: shows the stage letterboxed to the window (also after a resize) with
