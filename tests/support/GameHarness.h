@@ -99,7 +99,8 @@ class GameHarness {
     void activate() { platform.lifecycle.fireActivate(); }
     void away(int64_t seconds) { clock->advanceUnixSeconds(seconds); }
 
-    // How many times a sound was started since the harness was made.
+    // How many times a sound was started since the harness was made; always 0 when the setup
+    // made its own sound service (makeAudio), which keeps no record of what played.
     int soundsPlayed(const std::string& name) const;
     // Writes what the stage shows to $VELMORA_SHOTS/file when that variable names a folder,
     // for a developer to look at; false (with the reason logged) only when writing failed.
