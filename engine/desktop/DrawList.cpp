@@ -21,12 +21,6 @@ struct State {
     Rect clip;
 };
 
-void collectMasks(const DisplayObject& o, std::vector<const DisplayObject*>& masks) {
-    if (o.mask) masks.push_back(o.mask.get());
-    if (!o.isContainer()) return;
-    for (const DisplayPtr& c : static_cast<const Container&>(o).children()) collectMasks(*c, masks);
-}
-
 // What an object draws as, by its class. Found by dynamic_cast once per class: the casts were
 // the costliest step of the walk, and the classes are few.
 enum class DrawnAs { Nothing, Picture, Shape, Text, Mesh, Container, Perspective };
@@ -62,15 +56,10 @@ Projection focalSet(Projection p) {
 
 struct Walker {
     DrawList& out;
-    std::vector<const DisplayObject*> masks;
     bool smoothing = true;
 
-    bool isMask(const DisplayObject* o) const {
-        return !masks.empty() && std::find(masks.begin(), masks.end(), o) != masks.end();
-    }
-
     void walk(const DisplayPtr& o, const State& parent, bool isRoot) {
-        if (!o->visible || (!isRoot && isMask(o.get()))) return;
+        if (!o->visible || (!isRoot && o->usedAsMask())) return;
         const DrawnAs as = drawnAs(*o);
         State s;
         s.projected = parent.projected || o->is3D();
@@ -159,9 +148,8 @@ void buildDrawList(const DisplayObject& root, const Projection& projection, Draw
     out.items.clear();
     out.skipped = {};
     out.projection = projection;
-    Walker w{out, {}, true};
+    Walker w{out, true};
     if (auto* st = dynamic_cast<const Stage*>(&root)) w.smoothing = st->quality != "low";
-    collectMasks(root, w.masks);
     // The root is walked through a shared pointer like its children.
     DisplayPtr self = std::const_pointer_cast<DisplayObject>(root.weak_from_this().lock());
     if (!self) self = DisplayPtr(DisplayPtr(), const_cast<DisplayObject*>(&root));

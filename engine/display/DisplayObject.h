@@ -6,6 +6,7 @@
 #include "engine/display/ColorTransform.h"
 #include "engine/display/Event.h"
 #include "engine/display/Geometry.h"
+#include "engine/display/MaskLink.h"
 
 namespace engine {
 
@@ -33,8 +34,10 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
     // reach the children of a container. Both off takes the whole subtree out of touch.
     bool mouseEnabled = true;
     bool mouseChildren = true;
-    // Clips what is drawn of this object to the mask's bounds on the stage.
-    std::shared_ptr<DisplayObject> mask;
+    // Clips what is drawn of this object to the mask's bounds on the stage. An object in use
+    // as a mask is not drawn itself.
+    MaskLink mask;
+    bool usedAsMask() const { return maskUsers_ > 0; }
 
     Container* parent() const { return parent_; }
     Stage* stage() const;  // the stage this object is on, or null
@@ -89,7 +92,9 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
 
   private:
     friend class Container;
+    friend class MaskLink;
     Container* parent_ = nullptr;
+    int maskUsers_ = 0;  // how many objects' masks this is
 };
 
 using DisplayPtr = std::shared_ptr<DisplayObject>;

@@ -110,6 +110,71 @@ TEST(DrawList, MaskClipsToItsStageBoundsAndIsNotDrawn) {
     EXPECT_DOUBLE_EQ(it->clip.h, 20);
 }
 
+// An object stays out of the list as long as some object, shown or not, uses it as its mask.
+TEST(DrawList, AMaskIsDrawnAgainOnceNothingUsesIt) {
+    struct Case {
+        const char* name;
+        void (*change)(DisplayPtr& a, DisplayPtr& b, const DisplayPtr& m, Container& holder);
+        bool maskDrawn;
+    };
+    const Case cases[] = {
+        {"in use", [](DisplayPtr&, DisplayPtr&, const DisplayPtr&, Container&) {}, false},
+        {"its user hidden",
+         [](DisplayPtr& a, DisplayPtr& b, const DisplayPtr&, Container&) {
+             a->visible = b->visible = false;
+         },
+         false},
+        {"one user lets go, the other keeps it",
+         [](DisplayPtr& a, DisplayPtr&, const DisplayPtr&, Container&) { a->mask.reset(); }, false},
+        {"both let go",
+         [](DisplayPtr& a, DisplayPtr& b, const DisplayPtr&, Container&) {
+             a->mask = nullptr;
+             b->mask.reset();
+         },
+         true},
+        {"both masked by another",
+         [](DisplayPtr& a, DisplayPtr& b, const DisplayPtr&, Container& holder) {
+             auto other = std::make_shared<Shape>();
+             holder.addChild(other);
+             a->mask = other;
+             b->mask = a->mask;
+         },
+         true},
+        {"one user gone, the other copies its link",
+         [](DisplayPtr& a, DisplayPtr& b, const DisplayPtr&, Container&) {
+             b->mask = a->mask;
+             a->removeFromParent();
+             a.reset();
+             b->mask = b->mask;
+         },
+         false},
+        {"both users gone",
+         [](DisplayPtr& a, DisplayPtr& b, const DisplayPtr&, Container&) {
+             a->removeFromParent();
+             b->removeFromParent();
+             a.reset();
+             b.reset();
+         },
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto stage = std::make_shared<Stage>();
+        DisplayPtr a = std::make_shared<Bitmap>(sizedPicture(10, 10));
+        DisplayPtr b = std::make_shared<Bitmap>(sizedPicture(10, 10));
+        auto m = std::make_shared<Shape>();
+        m->addRect({0, 0, 5, 5}, 0xFFFFFFFF);
+        stage->addChild(a);
+        stage->addChild(b);
+        stage->addChild(m);
+        a->mask = m;
+        b->mask = m;
+        c.change(a, b, m, *stage);
+        EXPECT_EQ(itemOf(buildDrawList(*stage), m.get()) != nullptr, c.maskDrawn);
+        EXPECT_EQ(m->usedAsMask(), !c.maskDrawn);
+    }
+}
+
 TEST(DrawList, ThreeDMarksTheWholeSubtreeAndLowQualityTurnsSmoothingOff) {
     auto stage = std::make_shared<Stage>();
     auto card = std::make_shared<Container>();
