@@ -521,12 +521,11 @@ struct Renderer::Impl {
         std::string& key = textKey;
         key.clear();
         appendKey(key, rs, field.boxWidth, field.wordWrap);
-        for (const TextRun& r : field.runs()) {
-            const TextFormat& f = r.format;
+        field.forEachRun([&key](std::string_view text, const TextFormat& f) {
             appendKey(key, f.size, f.color, f.bold, f.align, f.outlineColor, f.outlineWidth,
-                      f.leading, r.text.size());
-            key += r.text;
-        }
+                      f.leading, text.size());
+            key += text;
+        });
         auto it = texts.find(key);
         if (it != texts.end()) {
             it->second.lastFrame = frame;

@@ -201,10 +201,8 @@ std::string TextField::htmlText() const {
 }
 
 std::vector<TextRun> TextField::runs() const {
-    if (!usesHtml()) return {{text, format}};
     std::vector<TextRun> r;
-    for (const Span& s : spans_) r.push_back({text.substr(s.begin, s.end - s.begin), s.format});
-    if (r.empty()) r.push_back({"", format});
+    forEachRun([&](std::string_view t, const TextFormat& f) { r.push_back({std::string(t), f}); });
     return r;
 }
 

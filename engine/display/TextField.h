@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/display/DisplayObject.h"
@@ -34,6 +35,14 @@ class TextField : public DisplayObject {
 
     // The styled runs the text is drawn from.
     std::vector<TextRun> runs() const;
+    // The same runs handed to f(std::string_view text, const TextFormat&) in order, the
+    // texts as views of `text`: for what reads them every frame without keeping them.
+    template <class F>
+    void forEachRun(F&& f) const {
+        if (!usesHtml()) return f(std::string_view(text), format);
+        for (const Span& s : spans_)
+            f(std::string_view(text).substr(s.begin, s.end - s.begin), s.format);
+    }
     // The layout of the current text, recomputed when text, format, box or fonts change.
     const TextLayout& layout() const;
     double textWidth() const { return layout().textWidth; }
