@@ -36,7 +36,6 @@ class MaskLink {
     DisplayObject* operator->() const { return target_.get(); }
     DisplayObject& operator*() const { return *target_; }
     explicit operator bool() const { return target_ != nullptr; }
-    const std::shared_ptr<DisplayObject>& shared() const { return target_; }
 
     friend bool operator==(const MaskLink& a, const std::shared_ptr<DisplayObject>& b) {
         return a.target_ == b;
